@@ -1,0 +1,65 @@
+# Kelto desktop. `make test` is what CI runs.
+SHELL := bash
+.SHELLFLAGS := -euo pipefail -c
+.DEFAULT_GOAL := build
+export NEXT_TELEMETRY_DISABLED := 1
+
+REPO := $(CURDIR)
+DEPLOYMENT ?= deployments/production.json
+TEST_DEPLOYMENT := deployments/sandbox.json
+NATIVE_FLAGS := -G Ninja -Wno-dev
+
+.PHONY: setup web native build test check format native-test window-test web-test bench install
+
+setup:
+	scripts/setup
+
+web/out/.built: $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null) | setup
+	npm run --workspace web build
+	touch $@
+
+web: web/out/.built
+
+# $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree.
+define native
+	cmake -S desktop -B $(1) $(NATIVE_FLAGS) -DCMAKE_BUILD_TYPE=$(2) -DKELTO_DEPLOYMENT=$(REPO)/$(3) \
+	  -DKELTO_WEB_OUT=$(REPO)/web/out $(4) >/dev/null
+	cmake --build $(1)
+endef
+
+build: web
+	$(call native,build/release,Release,$(DEPLOYMENT),)
+	cp build/release/kelto build/kelto
+
+native: web
+	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
+	$(call native,build/sanitize,Debug,$(TEST_DEPLOYMENT),-DKELTO_SANITIZE=ON)
+
+check: setup
+	npx biome check .
+	npm run --workspaces --if-present typecheck
+	git ls-files 'desktop/*.cpp' 'desktop/*.hpp' | xargs clang-format --dry-run --Werror
+
+format: setup
+	npx biome check --write .
+	git ls-files 'desktop/*.cpp' 'desktop/*.hpp' | xargs clang-format -i
+
+native-test: native
+	ctest --test-dir build/test --output-on-failure -j8
+	ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build/sanitize --output-on-failure -j8
+
+web-test: setup
+	npm run --workspaces --if-present test
+
+window-test: native
+	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- npm run --workspace e2e test:window
+
+test: setup check native-test web-test window-test
+
+bench: web
+	$(call native,build/bench,Release,$(TEST_DEPLOYMENT),)
+	scripts/bench build/bench
+
+install: build
+	cmake --install build/release
