@@ -40,14 +40,21 @@ const sandbox = await startSandbox({
     minimumVersion: values["minimum-version"] ?? currentRelease.minimumVersion,
   },
   interfaceOrigin: "kelto://localhost",
+}).catch((error: unknown) => {
+  console.error(`The sandbox could not start: ${error instanceof Error ? error.message : String(error)}`);
+  process.exit(1);
 });
 
-const width = Math.max(...demoSchools.map((school) => school.schoolType.length));
+const typeWidth = Math.max(...demoSchools.map((school) => school.schoolType.length));
+const emailWidth = Math.max(...demoSchools.map((school) => school.email.length));
 console.log(
   [
     `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage} and ${sandbox.origins.probe} (data in ${databasePath})`,
     `Demo logins, each with the password ${demoPassword}:`,
-    ...demoSchools.map((school) => `  ${school.schoolType.padEnd(width)}  ${school.email}  (${school.name})`),
+    ...demoSchools.map(
+      (school) =>
+        `  ${school.schoolType.padEnd(typeWidth)}  ${school.email.padEnd(emailWidth)}  ${school.name}`,
+    ),
     "Verification codes and password-reset links are printed here.",
   ].join("\n"),
 );
