@@ -1,13 +1,13 @@
 import { and, asc, eq, gt, isNull } from "drizzle-orm";
 import { classifyIdentifier } from "../accounts/identifier";
 import { hashPassword, passwordMatches } from "../accounts/password";
+import { accountPayload, accountSummary } from "../accounts/records";
 import { schoolTypeOf } from "../accounts/school-type";
 import { digestOf, newCode, newId, newSecret } from "../accounts/secret";
-import { accountPayload, accountSummary } from "../accounts/session";
 import { issueToken, revokeAccountTokens } from "../accounts/tokens";
 import { freeUsername } from "../accounts/username";
 import { type AccountRow, accounts, passwordResets, schools, verificationCodes } from "../database/schema";
-import { type PublicContext, type Reply, type Request, refusal, said } from "./context";
+import { type Call, type PublicContext, type Reply, refusal, said } from "./context";
 
 const minute = 60_000;
 const codeLifetime = 10 * minute;
@@ -20,7 +20,7 @@ function accountById(context: PublicContext, id: string): AccountRow | undefined
   return context.db.select().from(accounts).where(eq(accounts.id, id)).get();
 }
 
-export async function login({ body, context }: Request<"/auth/login">): Promise<Reply<"/auth/login">> {
+export async function login({ body, context }: Call<"/auth/login">): Promise<Reply<"/auth/login">> {
   const identifier = classifyIdentifier(body.identifier);
   const candidates = context.db
     .select()
@@ -49,10 +49,7 @@ export async function login({ body, context }: Request<"/auth/login">): Promise<
   };
 }
 
-export async function register({
-  body,
-  context,
-}: Request<"/auth/register">): Promise<Reply<"/auth/register">> {
+export async function register({ body, context }: Call<"/auth/register">): Promise<Reply<"/auth/register">> {
   const { userData, schoolForm } = body;
   const email = userData.email.toLowerCase();
   const passwordHash = await hashPassword(userData.password);
@@ -129,7 +126,7 @@ const codeSentKey = {
   whatsapp: "codeSentByWhatsapp",
 } as const;
 
-export function sendOtp({ body, context }: Request<"/auth/send-otp">): Reply<"/auth/send-otp"> {
+export function sendOtp({ body, context }: Call<"/auth/send-otp">): Reply<"/auth/send-otp"> {
   const account = accountById(context, body.userId);
   if (account === undefined) return refusal(context, "accountNotFound");
   if (account.isIdentifierVerified) return refusal(context, "alreadyVerified");
@@ -150,7 +147,7 @@ export function sendOtp({ body, context }: Request<"/auth/send-otp">): Reply<"/a
   return { status: "success", message: said(context, codeSentKey[body.sendWhere]) };
 }
 
-export function verifyOtp({ body, context }: Request<"/auth/verify-otp">): Reply<"/auth/verify-otp"> {
+export function verifyOtp({ body, context }: Call<"/auth/verify-otp">): Reply<"/auth/verify-otp"> {
   const account = accountById(context, body.userId);
   if (account === undefined) return refusal(context, "accountNotFound");
   if (account.isIdentifierVerified) return refusal(context, "alreadyVerified");
@@ -187,7 +184,7 @@ export function verifyOtp({ body, context }: Request<"/auth/verify-otp">): Reply
 export function getUsersByEmail({
   body,
   context,
-}: Request<"/auth/get-users-by-email">): Reply<"/auth/get-users-by-email"> {
+}: Call<"/auth/get-users-by-email">): Reply<"/auth/get-users-by-email"> {
   return context.db
     .select()
     .from(accounts)
@@ -200,7 +197,7 @@ export function getUsersByEmail({
 export function forgetPassword({
   body,
   context,
-}: Request<"/auth/forget-password">): Reply<"/auth/forget-password"> {
+}: Call<"/auth/forget-password">): Reply<"/auth/forget-password"> {
   const account = accountById(context, body.userId);
   if (account === undefined) return refusal(context, "accountNotFound");
   const token = newSecret();
@@ -223,7 +220,7 @@ export function forgetPassword({
 export async function resetPassword({
   body,
   context,
-}: Request<"/auth/reset-password">): Promise<Reply<"/auth/reset-password">> {
+}: Call<"/auth/reset-password">): Promise<Reply<"/auth/reset-password">> {
   // Stricter than the form's six characters: login refuses a password shorter than eight.
   if (body.newPassword.length < minimumPasswordLength) return refusal(context, "passwordTooShort");
   const passwordHash = await hashPassword(body.newPassword);

@@ -1,10 +1,8 @@
 import { eq } from "drizzle-orm";
 import { settings } from "../database/schema";
-import type { Reply, Request } from "./context";
+import type { Call, Reply } from "./context";
 
-export function getSettings({
-  context,
-}: Request<"/classroom/get-settings">): Reply<"/classroom/get-settings"> {
+export function getSettings({ context }: Call<"/classroom/get-settings">): Reply<"/classroom/get-settings"> {
   const rows = context.db.select().from(settings).where(eq(settings.schoolId, context.schoolId)).all();
   return {
     status: "success",

@@ -6,14 +6,14 @@ import { searchPlaces } from "../places";
 import { versionCheckFor } from "../release";
 import { isStorableName, objectNameOf, publicUrl } from "../storage/object-names";
 import { signedUploadUrl } from "../storage/signing";
-import { type Reply, type Request, refusal, said } from "./context";
+import { type Call, type Reply, refusal, said } from "./context";
 
 const uploadLinkLifetime = 15 * 60_000;
 
 export function registerDeviceToken({
   body,
   context,
-}: Request<"/common/register-device-token">): Reply<"/common/register-device-token"> {
+}: Call<"/common/register-device-token">): Reply<"/common/register-device-token"> {
   const now = context.now();
   const push =
     "error" in body.deviceToken
@@ -54,7 +54,7 @@ export function registerDeviceToken({
 
 export function searchLocations({
   body,
-}: Request<"/common/search-locations">): Reply<"/common/search-locations"> {
+}: Call<"/common/search-locations">): Reply<"/common/search-locations"> {
   return { status: "success", payload: { locations: searchPlaces(body.keyword) } };
 }
 
@@ -76,7 +76,7 @@ function endpointOf(deviceToken: string): string | undefined {
   return undefined;
 }
 
-export function logout({ body, context }: Request<"/common/logout">): Reply<"/common/logout"> {
+export function logout({ body, context }: Call<"/common/logout">): Reply<"/common/logout"> {
   const now = context.now();
   context.db.transaction((transaction) => {
     revokeToken(transaction, context.tokenId, now);
@@ -95,7 +95,7 @@ export function logout({ body, context }: Request<"/common/logout">): Reply<"/co
 export function createUploadLink({
   body,
   context,
-}: Request<"/common/create-upload-link">): Reply<"/common/create-upload-link"> {
+}: Call<"/common/create-upload-link">): Reply<"/common/create-upload-link"> {
   const { contentType, size, fileName } = body.data;
   if (!isStorableName(fileName)) return refusal(context, "fileNameInvalid");
   if (size > context.uploadLimit) return refusal(context, "fileTooLarge");
@@ -125,7 +125,7 @@ export function createUploadLink({
 export function createAttachment({
   body,
   context,
-}: Request<"/common/create-attachment">): Reply<"/common/create-attachment"> {
+}: Call<"/common/create-attachment">): Reply<"/common/create-attachment"> {
   const wanted: { attachment: (typeof body.attachments)[number]; objectName: string }[] = [];
   for (const attachment of body.attachments) {
     const objectName = objectNameOf(context.origins.storage, attachment.url);

@@ -42,7 +42,8 @@ export interface SchoolContext extends AccountContext {
 
 export type SandboxContexts = { public: PublicContext; account: AccountContext; school: SchoolContext };
 
-export type Request<Path extends OperationPath> = HandlerRequest<Path, SandboxContexts>;
+/** What a handler is called with: the body its operation validated and the context of its access level. */
+export type Call<Path extends OperationPath> = HandlerRequest<Path, SandboxContexts>;
 export type Reply<Path extends OperationPath> = HandlerReply<Path>;
 
 /** A refusal in the request's language; every envelope admits it. */
