@@ -9,7 +9,6 @@ const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: true,
   images: { unoptimized: true },
-  poweredByHeader: false,
 };
 
 export default withNextIntl(nextConfig);

@@ -13,10 +13,10 @@ export const namespaces = ["connectivity", "dashboard"] as const satisfies reado
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
   const entries = await Promise.all(
-    namespaces.map(
-      async (namespace) =>
-        [namespace, (await import(`../../messages/${locale}/${namespace}.json`)).default] as const,
-    ),
+    namespaces.map(async (namespace) => {
+      const file: { default: unknown } = await import(`../../messages/${locale}/${namespace}.json`);
+      return [namespace, file.default] as const;
+    }),
   );
   return Object.fromEntries(entries) as Catalogue;
 }

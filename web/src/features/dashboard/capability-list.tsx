@@ -1,5 +1,3 @@
-"use client";
-
 import { useTranslations } from "next-intl";
 import { useId } from "react";
 import { capabilityNames } from "@/lib/desktop/hardware-capabilities";

@@ -1,5 +1,3 @@
-"use client";
-
 import { useEffect, useState } from "react";
 import { failureText } from "@/lib/desktop/failure-text";
 import { type HardwareCapabilities, readHardwareCapabilities } from "@/lib/desktop/hardware-capabilities";

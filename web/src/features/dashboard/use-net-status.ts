@@ -1,5 +1,3 @@
-"use client";
-
 import { useEffect, useState } from "react";
 import { followEvent } from "@/lib/desktop/follow-event";
 import { type NetStatus, readNetStatus } from "@/lib/desktop/net-status";
