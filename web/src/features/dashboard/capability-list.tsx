@@ -1,19 +1,15 @@
 import { useTranslations } from "next-intl";
-import { useId } from "react";
 import { capabilityNames } from "@/lib/desktop/hardware-capabilities";
 import type { DesktopShell } from "@/lib/desktop/shell";
 import styles from "./dashboard.module.css";
+import { Panel } from "./panel";
 import { useHardwareCapabilities } from "./use-hardware-capabilities";
 
 export function CapabilityList({ shell }: { shell: DesktopShell }) {
   const t = useTranslations("dashboard.capabilities");
   const state = useHardwareCapabilities(shell);
-  const headingId = useId();
   return (
-    <section className={styles.panel} aria-labelledby={headingId} aria-busy={state.kind === "loading"}>
-      <h2 id={headingId} className={styles.panelHeading}>
-        {t("heading")}
-      </h2>
+    <Panel heading={t("heading")} aria-busy={state.kind === "loading"}>
       {state.kind === "loading" && <p className={styles.muted}>{t("loading")}</p>}
       {state.kind === "failed" && (
         <p role="alert" className={styles.failure}>
@@ -35,6 +31,6 @@ export function CapabilityList({ shell }: { shell: DesktopShell }) {
           })}
         </ul>
       )}
-    </section>
+    </Panel>
   );
 }

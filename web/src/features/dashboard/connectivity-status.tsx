@@ -1,7 +1,7 @@
 import { useFormatter, useTranslations } from "next-intl";
-import { useId } from "react";
 import type { DesktopShell } from "@/lib/desktop/shell";
 import styles from "./dashboard.module.css";
+import { Panel } from "./panel";
 import { type ConnectivityState, useNetStatus } from "./use-net-status";
 
 function connectivityMark(state: ConnectivityState): string {
@@ -13,12 +13,8 @@ export function ConnectivityStatus({ shell }: { shell: DesktopShell }) {
   const t = useTranslations("connectivity");
   const format = useFormatter();
   const state = useNetStatus(shell);
-  const headingId = useId();
   return (
-    <section className={styles.panel} aria-labelledby={headingId} data-connectivity={connectivityMark(state)}>
-      <h2 id={headingId} className={styles.panelHeading}>
-        {t("heading")}
-      </h2>
+    <Panel heading={t("heading")} data-connectivity={connectivityMark(state)}>
       {state.kind === "waiting" && <p className={styles.muted}>{t("waiting")}</p>}
       {state.kind === "failed" && (
         <p role="alert" className={styles.failure}>
@@ -44,6 +40,6 @@ export function ConnectivityStatus({ shell }: { shell: DesktopShell }) {
           </div>
         </dl>
       )}
-    </section>
+    </Panel>
   );
 }
