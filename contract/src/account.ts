@@ -2,10 +2,12 @@ import { z } from "zod";
 import { location } from "./location";
 import { schoolType } from "./school-types";
 
-export const userType = z.enum(["school", "teacher", "parent", "student", "admin"]);
+export const userTypes = ["school", "teacher", "parent", "student", "admin"] as const;
+export const userType = z.enum(userTypes);
 export type UserType = z.infer<typeof userType>;
 
-export const verificationType = z.enum(["email", "phone"]);
+export const verificationTypes = ["email", "phone"] as const;
+export const verificationType = z.enum(verificationTypes);
 
 /** Something, "@", a first character that is not a blank or "@", no "." until the last part. */
 export const emailPattern = /^\S+@[^\s@][^\s@.]*\.\S+$/;
@@ -32,15 +34,15 @@ export const account = z.object({
 export type Account = z.infer<typeof account>;
 
 /** An account as the search of the password reset lists it. */
-export const accountSummary = z.object({
-  _id: z.string(),
-  name: z.string(),
-  last: z.string().nullable().optional(),
-  email: z.string(),
-  phone: z.string(),
-  verificationType,
-  profilePicture: z.string().optional(),
-  userType,
+export const accountSummary = account.pick({
+  _id: true,
+  name: true,
+  last: true,
+  email: true,
+  phone: true,
+  verificationType: true,
+  profilePicture: true,
+  userType: true,
 });
 
 export type AccountSummary = z.infer<typeof accountSummary>;

@@ -57,7 +57,8 @@ export const logout = operation({
   reply: messageReply,
 });
 
-export const attachmentType = z.enum(["gif", "image", "video", "audio", "document"]);
+export const attachmentTypes = ["gif", "image", "video", "audio", "document"] as const;
+export const attachmentType = z.enum(attachmentTypes);
 
 export const createUploadLink = operation({
   group: "common",

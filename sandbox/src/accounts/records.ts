@@ -1,4 +1,4 @@
-import type { Account, AccountSummary, SchoolType } from "@kelto/contract";
+import { type Account, type AccountSummary, accountSummary, type SchoolType } from "@kelto/contract";
 import type { AccountRow } from "../database/schema";
 
 function location(row: AccountRow): Account["location"] {
@@ -11,7 +11,7 @@ function location(row: AccountRow): Account["location"] {
 }
 
 /** The account as login answers it. */
-export function accountPayload(row: AccountRow, schoolType: SchoolType | null): Account {
+export function toAccount(row: AccountRow, schoolType: SchoolType | null): Account {
   return {
     _id: row.id,
     name: row.name,
@@ -28,16 +28,7 @@ export function accountPayload(row: AccountRow, schoolType: SchoolType | null): 
   };
 }
 
-/** The account as the search of the password reset lists it. */
-export function accountSummary(row: AccountRow): AccountSummary {
-  return {
-    _id: row.id,
-    name: row.name,
-    ...(row.last === null ? {} : { last: row.last }),
-    email: row.email,
-    phone: row.phone,
-    verificationType: row.verificationType,
-    ...(row.profilePicture === null ? {} : { profilePicture: row.profilePicture }),
-    userType: row.userType,
-  };
+/** The account as the search of the password reset lists it: a few fields of the login record. */
+export function toAccountSummary(row: AccountRow): AccountSummary {
+  return accountSummary.parse(toAccount(row, null));
 }

@@ -1,7 +1,7 @@
 import { and, asc, eq, gt, isNull } from "drizzle-orm";
 import { classifyIdentifier } from "../accounts/identifier";
 import { hashPassword, passwordMatches } from "../accounts/password";
-import { accountPayload, accountSummary } from "../accounts/records";
+import { toAccount, toAccountSummary } from "../accounts/records";
 import { schoolTypeOf } from "../accounts/school-type";
 import { digestOf, newCode, newId, newSecret } from "../accounts/secret";
 import { issueToken, revokeAccountTokens } from "../accounts/tokens";
@@ -36,7 +36,7 @@ export async function login({ body, context }: Call<"/auth/login">): Promise<Rep
     }
   }
   if (account === undefined) return refusal(context, "invalidCredentials");
-  const payload = accountPayload(account, schoolTypeOf(context.db, account));
+  const payload = toAccount(account, schoolTypeOf(context.db, account));
   if (!account.isIdentifierVerified) {
     return { status: "unverified", message: said(context, "verifyFirst"), payload };
   }
@@ -191,7 +191,7 @@ export function getUsersByEmail({
     .where(eq(accounts.email, body.email.toLowerCase()))
     .orderBy(asc(accounts.createdAt))
     .all()
-    .map(accountSummary);
+    .map(toAccountSummary);
 }
 
 export function forgetPassword({

@@ -1,5 +1,12 @@
-import { type SettingValue, schoolTypes } from "@kelto/contract";
 import {
+  attachmentTypes,
+  type SettingValue,
+  schoolTypes,
+  userTypes,
+  verificationTypes,
+} from "@kelto/contract";
+import {
+  type AnySQLiteColumn,
   blob,
   index,
   integer,
@@ -12,6 +19,18 @@ import {
 
 // Times are epoch milliseconds. Every row that belongs to a school carries `school_id`, and every
 // query of a signed-in operation filters on it: that is how schools are kept apart.
+
+/** The school a row belongs to. */
+const schoolColumn = () =>
+  text("school_id")
+    .notNull()
+    .references((): AnySQLiteColumn => schools.id);
+
+/** The account a row was made by or for. */
+const accountColumn = () =>
+  text("account_id")
+    .notNull()
+    .references((): AnySQLiteColumn => accounts.id);
 
 /** A school: the tenant that students, classes, payments and the rest belong to. */
 export const schools = sqliteTable("schools", {
@@ -31,14 +50,14 @@ export const accounts = sqliteTable(
   {
     id: text("id").primaryKey(),
     schoolId: text("school_id").references(() => schools.id),
-    userType: text("user_type", { enum: ["school", "teacher", "parent", "student", "admin"] }).notNull(),
+    userType: text("user_type", { enum: userTypes }).notNull(),
     name: text("name").notNull(),
     last: text("last"),
     username: text("username").notNull().unique(),
     email: text("email").notNull(),
     phone: text("phone").notNull(),
     passwordHash: text("password_hash").notNull(),
-    verificationType: text("verification_type", { enum: ["email", "phone"] }).notNull(),
+    verificationType: text("verification_type", { enum: verificationTypes }).notNull(),
     isIdentifierVerified: integer("is_identifier_verified", { mode: "boolean" }).notNull(),
     gender: text("gender", { enum: ["male", "female"] }),
     birthDate: integer("birth_date"),
@@ -56,9 +75,7 @@ export const accounts = sqliteTable(
 /** Bearer tokens, kept as SHA-256 digests so the file holds nothing that signs in. */
 export const accessTokens = sqliteTable("access_tokens", {
   id: text("id").primaryKey(),
-  accountId: text("account_id")
-    .notNull()
-    .references(() => accounts.id),
+  accountId: accountColumn(),
   digest: text("digest").notNull().unique(),
   createdAt: integer("created_at").notNull(),
   expiresAt: integer("expires_at").notNull(),
@@ -78,9 +95,7 @@ export const verificationCodes = sqliteTable("verification_codes", {
 
 export const passwordResets = sqliteTable("password_resets", {
   id: text("id").primaryKey(),
-  accountId: text("account_id")
-    .notNull()
-    .references(() => accounts.id),
+  accountId: accountColumn(),
   digest: text("digest").notNull().unique(),
   createdAt: integer("created_at").notNull(),
   expiresAt: integer("expires_at").notNull(),
@@ -92,9 +107,7 @@ export const devices = sqliteTable(
   "devices",
   {
     id: text("id").primaryKey(),
-    accountId: text("account_id")
-      .notNull()
-      .references(() => accounts.id),
+    accountId: accountColumn(),
     schoolId: text("school_id").references(() => schools.id),
     deviceId: text("device_id").notNull(),
     platform: text("platform", { enum: ["desktop", "web"] }).notNull(),
@@ -116,9 +129,7 @@ export const devices = sqliteTable(
 export const settings = sqliteTable(
   "settings",
   {
-    schoolId: text("school_id")
-      .notNull()
-      .references(() => schools.id),
+    schoolId: schoolColumn(),
     name: text("name").notNull(),
     value: text("value", { mode: "json" }).$type<SettingValue>().notNull(),
     updatedAt: integer("updated_at").notNull(),
@@ -129,12 +140,8 @@ export const settings = sqliteTable(
 /** A signed permission to PUT one object, used once. */
 export const uploadLinks = sqliteTable("upload_links", {
   id: text("id").primaryKey(),
-  schoolId: text("school_id")
-    .notNull()
-    .references(() => schools.id),
-  accountId: text("account_id")
-    .notNull()
-    .references(() => accounts.id),
+  schoolId: schoolColumn(),
+  accountId: accountColumn(),
   objectName: text("object_name").notNull(),
   contentType: text("content_type").notNull(),
   size: integer("size").notNull(),
@@ -145,9 +152,7 @@ export const uploadLinks = sqliteTable("upload_links", {
 /** The bucket: every stored file, public by name. */
 export const storedObjects = sqliteTable("stored_objects", {
   name: text("name").primaryKey(),
-  schoolId: text("school_id")
-    .notNull()
-    .references(() => schools.id),
+  schoolId: schoolColumn(),
   contentType: text("content_type").notNull(),
   size: integer("size").notNull(),
   bytes: blob("bytes", { mode: "buffer" }).notNull(),
@@ -156,18 +161,14 @@ export const storedObjects = sqliteTable("stored_objects", {
 
 export const attachments = sqliteTable("attachments", {
   id: text("id").primaryKey(),
-  schoolId: text("school_id")
-    .notNull()
-    .references(() => schools.id),
-  accountId: text("account_id")
-    .notNull()
-    .references(() => accounts.id),
+  schoolId: schoolColumn(),
+  accountId: accountColumn(),
   objectName: text("object_name")
     .notNull()
     .references(() => storedObjects.name),
   url: text("url").notNull(),
   title: text("title").notNull(),
-  type: text("type", { enum: ["gif", "image", "video", "audio", "document"] }).notNull(),
+  type: text("type", { enum: attachmentTypes }).notNull(),
   size: integer("size").notNull(),
   createdAt: integer("created_at").notNull(),
 });
