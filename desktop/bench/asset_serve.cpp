@@ -62,10 +62,18 @@ void decode(benchmark::State& state, bool pages_only) {
     state.SetBytesProcessed(bytes * state.iterations());
 }
 
-void serve_every_asset(benchmark::State& state) { serve(state, false); }
-void decode_every_asset(benchmark::State& state) { decode(state, false); }
-void serve_pages(benchmark::State& state) { serve(state, true); }
-void decode_pages(benchmark::State& state) { decode(state, true); }
+void serve_every_asset(benchmark::State& state) {
+    serve(state, false);
+}
+void decode_every_asset(benchmark::State& state) {
+    decode(state, false);
+}
+void serve_pages(benchmark::State& state) {
+    serve(state, true);
+}
+void decode_pages(benchmark::State& state) {
+    decode(state, true);
+}
 
 BENCHMARK(serve_every_asset)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode_every_asset)->Unit(benchmark::kMillisecond);
