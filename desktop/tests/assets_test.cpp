@@ -42,16 +42,6 @@ std::vector<SourceFile> export_files() {
     };
 }
 
-Deployment test_deployment() {
-    Deployment deployment;
-    deployment.api_origin = "https://api.kelto.localhost:8443";
-    deployment.storage_origin = "https://storage.kelto.localhost:8443";
-    deployment.convex_domain = "convex.kelto.localhost";
-    deployment.analytics_domain = "analytics.kelto.localhost";
-    deployment.error_reporting_domain = "errors.kelto.localhost";
-    return deployment;
-}
-
 class AssetServer : public testing::Test {
 protected:
     AssetResponse get(std::string_view path) const {
@@ -59,7 +49,7 @@ protected:
     }
 
     MemoryAssets assets{pack_in_memory(export_files())};
-    ContentPolicy policy = content_policy(test_deployment());
+    ContentPolicy policy = content_policy(compiled_deployment());
 };
 
 std::string header(const AssetResponse& response, std::string_view name) {
@@ -227,7 +217,7 @@ TEST(AssetTable, a_stream_that_does_not_decode_counts_as_missing) {
         if (entry.key == "/_next/static/chunks/app.js") entry.size += 1;
     }
     MemoryAssets assets(std::move(packed));
-    const auto policy = content_policy(test_deployment());
+    const auto policy = content_policy(compiled_deployment());
     for (const auto* path :
          {"/_next/static/chunks/main.js", "/en/u/students/index.txt", "/_next/static/chunks/app.js"}) {
         EXPECT_FALSE(assets.table().lookup(path).has_value()) << path;
@@ -249,7 +239,7 @@ TEST(AssetTable, page_hashes_are_the_script_files_then_the_page_own) {
     EXPECT_EQ(assets.table().page_hashes("/nowhere.html").size(), 2u);
 
     const auto response =
-        serve_asset(assets.table(), content_policy(test_deployment()), "kelto://localhost/404");
+        serve_asset(assets.table(), content_policy(compiled_deployment()), "kelto://localhost/404");
     const auto style = directive(header(response, "Content-Security-Policy"), "style-src");
     ASSERT_EQ(style.size(), 5u);
     EXPECT_EQ(style.back(), "'sha256-style='");
@@ -258,7 +248,7 @@ TEST(AssetTable, page_hashes_are_the_script_files_then_the_page_own) {
 TEST(AssetTable, ill_formed_page_text_is_repaired_before_nonces_go_in) {
     MemoryAssets assets(pack_in_memory({{"/bad.html", "<p>\xFF\xC3(</p><style>x{}</style>"}}));
     const auto response =
-        serve_asset(assets.table(), content_policy(test_deployment()), "kelto://localhost/bad");
+        serve_asset(assets.table(), content_policy(compiled_deployment()), "kelto://localhost/bad");
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(std::regex_replace(response.body, std::regex("nonce=\"[0-9]+\""), "nonce=\"N\""),
               "<p>\xEF\xBF\xBD\xEF\xBF\xBD(</p><style nonce=\"N\">x{}</style>");
@@ -266,7 +256,7 @@ TEST(AssetTable, ill_formed_page_text_is_repaired_before_nonces_go_in) {
 
 TEST(AssetTable, a_root_index_page_is_the_last_resort) {
     MemoryAssets assets(pack_in_memory({{"/index.html", "<p>home</p>"}, {"/a.txt", "a"}}));
-    const auto policy = content_policy(test_deployment());
+    const auto policy = content_policy(compiled_deployment());
     for (const auto* url : {"kelto://localhost/", "kelto://localhost/nowhere/"}) {
         const auto response = serve_asset(assets.table(), policy, url);
         EXPECT_EQ(response.status, 200) << url;

@@ -2,7 +2,6 @@
 
 #include <brotli/decode.h>
 
-#include <algorithm>
 #include <array>
 
 #include "platform/os_random.hpp"
