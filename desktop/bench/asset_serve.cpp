@@ -36,10 +36,15 @@ void serve(benchmark::State& state, bool pages_only) {
         bytes += static_cast<std::int64_t>(entry->size);
     }
     for (auto _ : state) {
+        const std::string* failed = nullptr;
         for (const auto& url : urls) {
             auto response = kelto_lib::shell::serve_asset(table, policy, url);
-            if (response.status != 200) state.SkipWithError(("not served: " + url).c_str());
+            if (response.status != 200) failed = &url;
             benchmark::DoNotOptimize(response.body.data());
+        }
+        if (failed != nullptr) {
+            state.SkipWithError(("not served: " + *failed).c_str());
+            break;
         }
     }
     state.SetBytesProcessed(bytes * state.iterations());
