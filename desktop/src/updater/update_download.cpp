@@ -92,6 +92,10 @@ asio::awaitable<Expected<std::string>> update_download(shell::App app, std::stri
         request.url = current;
         auto outcome =
             co_await net::transfer(app.http(), std::move(request), write_to_file(hop, app, folder));
+        // The engine may still hold its callbacks, and with them the hop, for a moment after the
+        // transfer ends: take the file out, so every failure below removes it before replying.
+        std::optional<platform::FileWriter> file = std::move(hop->file);
+        hop->file.reset();
 
         if (hop->local_failure) co_return fail(*hop->local_failure);
         if (!hop->head) co_return fail("download failed: " + outcome.error());
@@ -106,8 +110,7 @@ asio::awaitable<Expected<std::string>> update_download(shell::App app, std::stri
             co_return fail("download failed: HTTP " + std::to_string(head.status) + " " +
                            platform::reason_phrase(head.status));
         if (!outcome) co_return fail("download interrupted: " + outcome.error());
-        if (auto finished = hop->file->finish(target, installer_mode); !finished)
-            co_return fail(finished.error());
+        if (auto finished = file->finish(target, installer_mode); !finished) co_return fail(finished.error());
         app.emit("updater://progress", to_json(hop->meter->finish()));
         co_return displayable(target.string());
     }
