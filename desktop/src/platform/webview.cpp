@@ -175,11 +175,12 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
             return TRUE;
         }
         if (webkit_response_policy_decision_is_main_frame_main_resource(response_decision)) {
-            // Last line for a top-frame page that got past the earlier checks: it is never shown.
+            // The navigation policy could not tell this was the top frame; the response can.
             auto uri = text_or_empty(
                 webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision)));
-            if (judge(state, view, uri, FrameKind::top, false) != NavigationVerdict::allow) {
-                webkit_policy_decision_ignore(decision);
+            auto verdict = judge(state, view, uri, FrameKind::top, false);
+            if (verdict != NavigationVerdict::allow) {
+                carry_out(state, decision, verdict, uri);
                 return TRUE;
             }
         }
@@ -196,23 +197,23 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto& state = *static_cast<State*>(data);
-    if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) {
-        // The navigation policy cannot tell frames apart; here the top frame is known.
-        auto uri = text_or_empty(webkit_web_view_get_uri(view));
-        auto verdict = judge(state, view, uri, FrameKind::top, false);
-        if (verdict != NavigationVerdict::allow) {
-            webkit_web_view_stop_loading(view);
-            if (verdict == NavigationVerdict::open_in_browser) state.settings.open_in_browser(uri);
-        }
-    } else if (event == WEBKIT_LOAD_COMMITTED && state.is_main(view) && state.settings.on_page_replaced) {
+    if (event == WEBKIT_LOAD_COMMITTED && state.is_main(view) && state.settings.on_page_replaced)
         state.settings.on_page_replaced();
-    }
 }
 
-gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent, gchar* failing_uri, GError*, gpointer data) {
+gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent, gchar* failing_uri, GError* error,
+                        gpointer data) {
     auto& state = *static_cast<State*>(data);
-    // A refused page leaves the current one in place instead of an error page.
-    return judge(state, view, text_or_empty(failing_uri), FrameKind::top, false) != NavigationVerdict::allow;
+    auto uri = text_or_empty(failing_uri);
+    auto verdict = judge(state, view, uri, FrameKind::top, false);
+    if (verdict == NavigationVerdict::allow) return FALSE;
+    // A top-frame page that could not be reached still goes to the browser, unless the response
+    // check already sent it there (that stop is a policy error).
+    bool stopped_here = error->domain == WEBKIT_POLICY_ERROR ||
+                        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+    if (verdict == NavigationVerdict::open_in_browser && !stopped_here) state.settings.open_in_browser(uri);
+    // The current page stays instead of an error page.
+    return TRUE;
 }
 
 gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
@@ -395,6 +396,13 @@ Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, Win
         s.content.get(), s.settings.message_handler.c_str(), nullptr);
     auto signal = "script-message-with-reply-received::" + s.settings.message_handler;
     g_signal_connect(s.content.get(), signal.c_str(), G_CALLBACK(on_script_message), &s);
+    for (const auto& source : s.settings.observer_scripts) {
+        auto* observer =
+            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(s.content.get(), observer);
+        webkit_user_script_unref(observer);
+    }
     const char* allow[] = {s.settings.bridge_origin_pattern.c_str(), nullptr};
     auto* script =
         webkit_user_script_new(s.settings.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,

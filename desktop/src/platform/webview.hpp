@@ -61,6 +61,8 @@ struct DesktopSettings {
 
     /// Lets WebKitWebDriver drive the main window (test executable only).
     bool automation_allowed = false;
+    /// Run at document start in every frame (test executable only).
+    std::vector<std::string> observer_scripts;
     std::string application_name;
     /// Local storage of the web view, and its caches.
     std::filesystem::path website_data_dir;

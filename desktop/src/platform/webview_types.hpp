@@ -14,7 +14,7 @@ enum class FrameKind {
     top,
     child,
     /// The web view's navigation policy does not say which frame navigates: the verdict must
-    /// hold for either, and a top-frame load is checked again when it starts.
+    /// hold for either, and a top-frame load is judged again by its response or its failure.
     either,
 };
 

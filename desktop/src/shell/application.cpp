@@ -116,6 +116,7 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
     };
     desktop.on_page_replaced = [&running] { running.events->forget_listeners(); };
     desktop.automation_allowed = settings.automation_allowed;
+    desktop.observer_scripts = std::move(settings.observer_scripts);
     desktop.application_name = config.identity.product_name;
     desktop.website_data_dir = data_dir;
     desktop.website_cache_dir = platform::user_cache_folder() / config.identity.identifier;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shell/app.hpp"
@@ -21,6 +22,8 @@ using SetupHook = std::function<Expected<Done>(App app)>;
 struct RunSettings {
     /// Lets WebKitWebDriver drive the main window (test executable only).
     bool automation_allowed = false;
+    /// Scripts run at document start in every frame, ahead of the pages' own (test executable only).
+    std::vector<std::string> observer_scripts;
 };
 
 /// What the program hands to the shell before it runs: plug-ins, managed records, the handler of

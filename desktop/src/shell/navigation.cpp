@@ -56,7 +56,7 @@ NavigationVerdict decide_navigation(const NavigationConfig& config, const Naviga
         case FrameKind::either:
             break;
     }
-    // Allowed in a frame: let it go, the top-frame check runs again when a top-frame load starts.
+    // Allowed in a frame: let it go; a top-frame load is judged again by its response or failure.
     if (decide_for_frame(config, request, false) == NavigationVerdict::allow) return NavigationVerdict::allow;
     return decide_for_frame(config, request, true);
 }

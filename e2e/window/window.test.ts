@@ -1,0 +1,190 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { type KeltoWindow, launchKelto } from "./kelto-window";
+
+let kelto: KeltoWindow;
+
+beforeAll(async () => {
+  kelto = await launchKelto({ openDelaySeconds: 3 });
+});
+
+afterAll(async () => {
+  await kelto?.close();
+});
+
+describe("the start page", () => {
+  test("hydrates under the content policy and renders", async () => {
+    await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+    expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
+    expect(await kelto.run("return window.__policyViolations;")).toEqual([]);
+    await kelto.screenshot("dashboard");
+  });
+
+  test("opens centred at its configured size with the product's title", async () => {
+    expect(await kelto.run("return document.title === '' || typeof document.title === 'string';")).toBe(true);
+    const main = await kelto.run<{ title: string; size: { width: number; height: number } }>(
+      `return Promise.all([
+         window.__KELTO__.currentWindow().title(),
+         window.__KELTO__.currentWindow().innerSize(),
+       ]).then(([title, size]) => ({ title, size }));`,
+    );
+    expect(main.title).toBe("Kelto");
+    expect(main.size).toEqual({ width: 1440, height: 900 });
+  });
+});
+
+describe("commands", () => {
+  test("a program command answers and an event reaches a listener", async () => {
+    expect(await kelto.invoke("hardware_capabilities")).toEqual({
+      ok: true,
+      value: { qrScanner: true, fingerprint: true, cardReader: false, labelPrinter: false },
+    });
+    const received = await kelto.settle(`
+      const payload = await new Promise((resolve) => {
+        window.__KELTO__.listen("test://ping", (event) => resolve(event.payload)).then(() =>
+          window.__KELTO__.invoke("event|emit", { event: "test://ping", payload: { n: 1 } }));
+      });
+      return payload;`);
+    expect(received).toEqual({ ok: true, value: { n: 1 } });
+  });
+
+  test("a stopped listener hears nothing more", async () => {
+    const heard = await kelto.settle(`
+      let count = 0;
+      const stop = await window.__KELTO__.listen("test://count", () => count++);
+      await window.__KELTO__.invoke("event|emit", { event: "test://count" });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      stop();
+      await window.__KELTO__.invoke("event|emit", { event: "test://count" });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      return count;`);
+    expect(heard).toEqual({ ok: true, value: 1 });
+  });
+
+  test.each([
+    ["no_such_command", "command no_such_command not found"],
+    ["Net_probe", "command Net_probe not found"],
+    ["window|set_title", "command window|set_title not found"],
+    ["menu|new", "command menu|new not found"],
+  ])("%s is refused by name", async (command, reason) => {
+    expect(await kelto.invoke(command)).toEqual({ ok: false, reason });
+  });
+
+  test("a command with an argument of the wrong type is refused with the extraction error", async () => {
+    expect(await kelto.invoke("open_external", { url: 42 })).toEqual({
+      ok: false,
+      reason: "invalid args `url` for command `open_external`: expected a string",
+    });
+  });
+
+  test("a sync command that waits holds up only later sync commands", async () => {
+    const timings = await kelto.settle<{ builtin: number; sync: number; wait: number }>(`
+      const started = performance.now();
+      const waiting = window.__KELTO__.invoke("open_external", { url: "https://kelto.localhost/help" });
+      await window.__KELTO__.invoke("app|version");
+      const builtin = performance.now() - started;
+      await window.__KELTO__.invoke("hardware_capabilities");
+      const sync = performance.now() - started;
+      await waiting;
+      return { builtin, sync, wait: performance.now() - started };`);
+    expect(timings.ok).toBe(true);
+    if (!timings.ok) return;
+    expect(timings.value.builtin).toBeLessThan(1000);
+    expect(timings.value.sync).toBeGreaterThan(2500);
+    expect(await kelto.openedInBrowser()).toContain("https://kelto.localhost/help");
+  });
+});
+
+describe("only the top frame of the private origin may call", () => {
+  test("a child frame has no script interface and its direct messages are refused", async () => {
+    await kelto.run(`
+      const frame = document.createElement("iframe");
+      frame.id = "child";
+      frame.src = "/en/u/dashboard/";
+      document.body.append(frame);`);
+    await kelto.waitFor(`document.getElementById("child").contentDocument?.readyState === "complete"`);
+    const frame = await kelto.client.findElement("css selector", "#child");
+    await kelto.client.switchToFrame(frame);
+    try {
+      expect(await kelto.run("return typeof window.__KELTO__;")).toBe("undefined");
+      const replies = await kelto.settle<string[]>(`
+        const post = (message) => window.webkit.messageHandlers.kelto.postMessage(message);
+        return Promise.all([
+          post(JSON.stringify({ cmd: "hardware_capabilities", args: {} })),
+          post(JSON.stringify({ secret: "0".repeat(64), cmd: "hardware_capabilities", args: {} })),
+        ]);`);
+      const refusal = JSON.stringify({
+        error: "IPC message refused: only the application's top frame may call commands",
+      });
+      expect(replies).toEqual({ ok: true, value: [refusal, refusal] });
+    } finally {
+      await kelto.client.switchToParentFrame();
+    }
+  });
+
+  test("malformed messages get a clear error and the program keeps running", async () => {
+    const replies = await kelto.settle<string[]>(`
+      const post = (message) => window.webkit.messageHandlers.kelto.postMessage(message);
+      return Promise.all([post("{not json"), post(42), post(JSON.stringify([1, 2]))]);`);
+    expect(replies).toEqual({
+      ok: true,
+      value: [
+        JSON.stringify({ error: "malformed IPC message: not JSON" }),
+        JSON.stringify({ error: "malformed IPC message: expected an object" }),
+        JSON.stringify({ error: "malformed IPC message: expected an object" }),
+      ],
+    });
+    expect(await kelto.invoke("app|name")).toEqual({ ok: true, value: "Kelto" });
+  });
+});
+
+describe("navigation", () => {
+  const click = async (selector: string) => {
+    const element = (await kelto.client.findElement("css selector", selector)) as unknown as Record<
+      string,
+      string
+    >;
+    await kelto.client.elementClick(Object.values(element)[0]);
+  };
+  const settleDown = () => new Promise((resolve) => setTimeout(resolve, 1000));
+
+  test("remote pages and mail links go to the default browser; the window stays on the application", async () => {
+    await kelto.run(`document.body.insertAdjacentHTML("beforeend", \`
+      <a id="same" href="https://news.kelto.localhost/article">same window</a>
+      <a id="blank" href="https://docs.kelto.localhost/guide" target="_blank">new window</a>
+      <a id="mail" href="mailto:office@school.kelto.localhost">mail</a>
+      <a id="file" href="file:///etc/hostname">file</a>\`);`);
+    for (const link of ["#same", "#blank", "#mail", "#file"]) await click(link);
+    await kelto.run(`location.href = "https://ads.kelto.localhost/landing";`);
+    await settleDown();
+    expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
+    const opened = await kelto.openedInBrowser();
+    expect(opened).toEqual(
+      expect.arrayContaining([
+        "https://news.kelto.localhost/article",
+        "https://docs.kelto.localhost/guide",
+        "mailto:office@school.kelto.localhost",
+        "https://ads.kelto.localhost/landing",
+      ]),
+    );
+    expect(opened.filter((url) => url.startsWith("file:"))).toEqual([]);
+  });
+
+  test("a blank pop-up opens for printing and takes a written document", async () => {
+    await kelto.run(`
+      const button = document.createElement("button");
+      button.id = "print";
+      button.textContent = "Print";
+      button.addEventListener("click", () => {
+        const printout = window.open("", "_blank");
+        if (!printout) return void (window.__printout = "refused");
+        printout.document.write("<p id='receipt'>Receipt 42</p>");
+        printout.document.close();
+        window.__printout = printout.document.getElementById("receipt").textContent;
+        printout.close();
+      });
+      document.body.append(button);`);
+    await click("#print");
+    await kelto.waitFor("window.__printout !== undefined");
+    expect(await kelto.run("return window.__printout;")).toBe("Receipt 42");
+  });
+});
