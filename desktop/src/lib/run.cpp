@@ -10,6 +10,7 @@
 #include "platform/stack_thread.hpp"
 #include "shell/assets.hpp"
 #include "shell/deployment.hpp"
+#include "shell/fetch.hpp"
 
 namespace kelto_lib {
 
@@ -22,6 +23,10 @@ constexpr std::size_t context_stack_bytes = 8 * 1024 * 1024;
 
 int run(shell::RunSettings settings) {
     shell::AppBuilder builder;
+    builder.plugin([](shell::BuiltinRegistry& registry, shell::App app, const shell::AppContext& context) {
+        shell::register_fetch_plugin(registry, std::move(app),
+                                     {context.grant.fetch_allow, context.grant.fetch_deny});
+    });
     builder.manage<net::NetState>();
     // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
     builder.invoke_handler({command_runs, dispatch_command});
