@@ -12,9 +12,13 @@ afterAll(async () => {
 });
 
 describe("the start page", () => {
-  test("hydrates under the content policy and renders", async () => {
+  test("hydrates under the content policy, calls a command and follows connectivity", async () => {
     await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
+    // The capabilities come from `hardware_capabilities`; the connectivity from "net://status",
+    // which the monitor broadcasts after its first probe (nothing answers it here: offline).
+    await kelto.waitFor(`document.body.innerText.includes("Camera QR code scanner")`);
+    await kelto.waitFor(`document.body.innerText.includes("Offline")`);
     expect(await kelto.run("return window.__policyViolations;")).toEqual([]);
     await kelto.screenshot("dashboard");
   });
