@@ -24,6 +24,9 @@ const policyObserver = `(() => {
 /** A page result; a failure's text is `reason` (a result with an `error` key reads as a driver error). */
 export type Settled<T> = { ok: true; value: T } | { ok: false; reason: string };
 
+/** What a script can be given: anything JSON can carry. */
+export type ScriptArgument = string | number | boolean | object | null | undefined;
+
 export interface LaunchOptions {
   /** Seconds the stand-in `xdg-open` waits before it exits, as a slow browser start would. */
   openDelaySeconds?: number;
@@ -32,9 +35,9 @@ export interface LaunchOptions {
 export interface KeltoWindow {
   readonly client: Client;
   /** Runs a function body in the page's top frame (or the frame switched to) and returns its value. */
-  run<T>(body: string, ...args: unknown[]): Promise<T>;
+  run<T>(body: string, ...args: ScriptArgument[]): Promise<T>;
   /** Runs an async function body; its result, or the reason it failed as text. */
-  settle<T>(body: string, ...args: unknown[]): Promise<Settled<T>>;
+  settle<T>(body: string, ...args: ScriptArgument[]): Promise<Settled<T>>;
   /** Calls a command through the page's script interface. */
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<Settled<T>>;
   /** Waits until `expression` is true in the page. */
@@ -130,8 +133,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
   }
   await client.setTimeouts(undefined, 30_000, 30_000);
 
-  const run = async <T>(body: string, ...args: unknown[]) => (await client.executeScript(body, args)) as T;
-  const settle = async <T>(body: string, ...args: unknown[]) =>
+  const run = async <T>(body: string, ...args: ScriptArgument[]) => (await client.executeScript(body, args)) as T;
+  const settle = async <T>(body: string, ...args: ScriptArgument[]) =>
     (await client.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
        const args = Array.from(arguments).slice(0, -1);
