@@ -122,7 +122,6 @@ struct Desktop::State {
     GObjectPtr<WebKitWebContext> context;
     GObjectPtr<WebKitUserContentManager> content;
     GObjectPtr<WebKitSettings> web_settings;
-    GObjectPtr<JSCContext> script_context;
     GtkWidget* window = nullptr;  // owned by GTK once shown; destroyed in ~Desktop
     WebKitWebView* view = nullptr;
     std::vector<GtkWidget*> pop_ups;
@@ -272,9 +271,14 @@ gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
     }
     message.page_uri = text_or_empty(webkit_web_view_get_uri(state.view));
     message.window_label = state.window_settings.label;
-    auto pending = std::make_shared<PendingReply>(reply, state.script_context.get());
+    // The answer is made in the message's own script context, as WebKit expects.
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
     state.settings.on_message(std::move(message), [pending](std::string text) {
-        post_to_ui_thread([pending, text = std::move(text)] { pending->answer(text); });
+        // Builtins answer at once on the UI thread; everything else hops back to it.
+        if (g_main_context_is_owner(g_main_context_default()))
+            pending->answer(text);
+        else
+            post_to_ui_thread([pending, text = std::move(text)] { pending->answer(text); });
     });
     return TRUE;
 }
@@ -390,7 +394,6 @@ Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, Win
         g_signal_connect(s.context.get(), "automation-started", G_CALLBACK(on_automation_started), &s);
     }
 
-    s.script_context.reset(jsc_context_new());
     s.content.reset(webkit_user_content_manager_new());
     webkit_user_content_manager_register_script_message_handler_with_reply(
         s.content.get(), s.settings.message_handler.c_str(), nullptr);

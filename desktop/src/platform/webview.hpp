@@ -15,7 +15,7 @@
 namespace kelto_lib::platform {
 
 /// Sends the answer text back to the script that posted a message. Callable once, from any thread;
-/// the answer is handed to the web view on the UI thread.
+/// the answer reaches the web view on the UI thread, at once when called there.
 using ScriptReply = std::function<void(std::string text)>;
 
 struct ScriptMessage {
