@@ -22,7 +22,9 @@ kelto_lib::Expected<std::vector<SourceFile>> read_export(const fs::path& folder)
         if (!walk->is_regular_file(error)) continue;
         auto bytes = read_file(walk->path());
         if (!bytes) return kelto_lib::fail("cannot read " + walk->path().string());
-        files.push_back({"/" + walk->path().lexically_relative(folder).generic_string(), std::move(*bytes)});
+        std::string key = "/";
+        key += walk->path().lexically_relative(folder).generic_string();
+        files.push_back({std::move(key), std::move(*bytes)});
     }
     if (error) return kelto_lib::fail("cannot read " + folder.string() + ": " + error.message());
     return files;

@@ -1,6 +1,7 @@
 #include "table_writer.hpp"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "file_io.hpp"
 #include "source_hash.hpp"
@@ -27,6 +28,11 @@ std::string cpp_literal(std::string_view text) {
     }
     literal += '"';
     return literal;
+}
+
+// Appending piece by piece also keeps clear of a false -Wrestrict of GCC 12 on `"a" + string`.
+void append(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (const auto piece : pieces) text += piece;
 }
 
 std::string seed_literal(std::uint64_t seed) {
@@ -63,8 +69,8 @@ std::string table_source(const PackedTable& table) {
         "namespace kelto_lib::shell {\nnamespace {\n\n";
     const auto entries =
         array_of(source, "AssetEntry", "entries", table.entries, [&](const PackedEntry& entry) {
-            source += "{" + cpp_literal(entry.key) + ", " + std::to_string(entry.offset) + ", " +
-                      std::to_string(entry.compressed_size) + ", " + std::to_string(entry.size) + "}";
+            append(source, {"{", cpp_literal(entry.key), ", ", std::to_string(entry.offset), ", ",
+                            std::to_string(entry.compressed_size), ", ", std::to_string(entry.size), "}"});
         });
     const auto entry_displacements =
         array_of(source, "std::uint32_t", "entry_displacements", table.entry_displacements,
@@ -81,8 +87,8 @@ std::string table_source(const PackedTable& table) {
         });
     std::size_t first_hash = 0;
     const auto pages = array_of(source, "PageEntry", "pages", table.pages, [&](const PackedPage& page) {
-        source += "{" + cpp_literal(page.key) + ", " + std::to_string(first_hash) + ", " +
-                  std::to_string(page.hashes.size()) + "}";
+        append(source, {"{", cpp_literal(page.key), ", ", std::to_string(first_hash), ", ",
+                        std::to_string(page.hashes.size()), "}"});
         first_hash += page.hashes.size();
     });
     const auto page_displacements =

@@ -2,9 +2,7 @@
 
 #include <brotli/decode.h>
 
-#include <algorithm>
 #include <array>
-#include <functional>
 
 #include "platform/os_random.hpp"
 #include "shell/content_type.hpp"
@@ -115,15 +113,14 @@ std::string fresh_nonce() {
 
 /// Gives every placeholder occurrence its own nonce, noting each in page order.
 std::string replace_placeholders(std::string text, PageSources& sources) {
-    const std::boyer_moore_horspool_searcher searcher(nonce_placeholder_prefix.begin(),
-                                                      nonce_placeholder_prefix.end());
-    auto found = std::search(text.cbegin(), text.cend(), searcher);
-    if (found == text.cend()) return text;
+    const std::string_view page = text;
+    auto found = page.find(nonce_placeholder_prefix);
+    if (found == std::string_view::npos) return text;
     std::string replaced;
     replaced.reserve(text.size() + 64);
-    auto copied = text.cbegin();
-    while (found != text.cend()) {
-        const std::string_view rest(&*found, static_cast<std::size_t>(text.cend() - found));
+    std::size_t copied = 0;
+    while (found != std::string_view::npos) {
+        const auto rest = page.substr(found);
         std::string_view token;
         std::vector<std::string>* nonces = nullptr;
         if (rest.starts_with(style_nonce_placeholder)) {
@@ -134,16 +131,16 @@ std::string replace_placeholders(std::string text, PageSources& sources) {
             nonces = &sources.script_nonces;
         }
         if (nonces == nullptr) {
-            found = std::search(found + 1, text.cend(), searcher);
+            found = page.find(nonce_placeholder_prefix, found + 1);
             continue;
         }
-        replaced.append(copied, found);
+        replaced.append(page.substr(copied, found - copied));
         nonces->push_back(fresh_nonce());
         replaced += nonces->back();
-        copied = found + static_cast<std::ptrdiff_t>(token.size());
-        found = std::search(copied, text.cend(), searcher);
+        copied = found + token.size();
+        found = page.find(nonce_placeholder_prefix, copied);
     }
-    replaced.append(copied, text.cend());
+    replaced.append(page.substr(copied));
     return replaced;
 }
 
@@ -168,9 +165,9 @@ AssetResponse html_answer(const AssetTable& table, const ContentPolicy& policy, 
 AssetResponse serve_asset(const AssetTable& table, const ContentPolicy& policy,
                           std::string_view request_url) {
     const auto path = request_path(request_url);
-    const std::array candidates{key_of(path), key_of(path + ".html"), key_of(path + "/index.html"),
-                                std::string("/index.html")};
-    for (const auto& key : candidates) {
+    // The path, the path + ".html", the path + "/index.html", then "index.html": first hit wins.
+    for (const char* suffix : {"", ".html", "/index.html", static_cast<const char*>(nullptr)}) {
+        const auto key = suffix != nullptr ? key_of(path + suffix) : std::string("/index.html");
         auto bytes = table.lookup(key);
         if (!bytes) continue;
         const auto content_type = asset_content_type(path, *bytes);

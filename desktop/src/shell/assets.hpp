@@ -17,10 +17,11 @@ namespace kelto_lib::shell {
 inline constexpr std::string_view asset_origin = "kelto://localhost";
 
 /// Written by the packer as the nonce of inline elements, replaced by a fresh nonce on every
-/// answer. Both start with `nonce_placeholder_prefix`, which no page text contains.
-inline constexpr std::string_view nonce_placeholder_prefix = "kelto-nonce-placeholder-";
-inline constexpr std::string_view style_nonce_placeholder = "kelto-nonce-placeholder-style-4b7e19d2";
-inline constexpr std::string_view script_nonce_placeholder = "kelto-nonce-placeholder-script-4b7e19d2";
+/// answer. Both start with `nonce_placeholder_prefix`, which no page text contains; its rare first
+/// character keeps the search for it at the speed of a byte scan.
+inline constexpr std::string_view nonce_placeholder_prefix = "~kelto-nonce-";
+inline constexpr std::string_view style_nonce_placeholder = "~kelto-nonce-style-4b7e19d2~";
+inline constexpr std::string_view script_nonce_placeholder = "~kelto-nonce-script-4b7e19d2~";
 
 enum class SourceKind : std::uint8_t { script, style };
 

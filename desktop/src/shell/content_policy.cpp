@@ -8,22 +8,35 @@ namespace {
 // The web view's IPC endpoint: a reserved local host name, plain http.
 constexpr std::string_view ipc_origin = "http://ipc.localhost";
 
-using Sources = std::vector<std::string>;
+bool has_page_sources(const std::vector<std::string>& nonces, const std::vector<std::string_view>& hashes) {
+    return !nonces.empty() || !hashes.empty();
+}
 
-/// Adds a page's nonces and hashes to one directive, creating it if the policy lacks it.
-void add_page_sources(ContentPolicy& policy, std::string_view directive,
-                      const std::vector<std::string>& nonces, const std::vector<std::string_view>& hashes) {
-    if (nonces.empty() && hashes.empty()) return;
-    auto found = std::find_if(policy.directives.begin(), policy.directives.end(),
-                              [&](const auto& entry) { return entry.first == directive; });
-    if (found == policy.directives.end()) {
-        policy.directives.emplace_back(std::string(directive), Sources{});
-        found = std::prev(policy.directives.end());
+void append_directive(std::string& header, std::string_view name, const std::vector<std::string>& sources) {
+    if (!header.empty()) header += "; ";
+    header += name;
+    for (const auto& source : sources) {
+        header += ' ';
+        header += source;
     }
-    auto& sources = found->second;
-    if (std::find(sources.begin(), sources.end(), "'self'") == sources.end()) sources.emplace_back("'self'");
-    for (const auto& nonce : nonces) sources.push_back("'nonce-" + nonce + "'");
-    for (const auto hash : hashes) sources.emplace_back(hash);
+}
+
+/// Appends a page's nonces and hashes to the directive just written, with "'self'" first if the
+/// directive lacks it.
+void append_page_sources(std::string& header, const std::vector<std::string>& configured,
+                         const std::vector<std::string>& nonces,
+                         const std::vector<std::string_view>& hashes) {
+    if (!has_page_sources(nonces, hashes)) return;
+    if (std::find(configured.begin(), configured.end(), "'self'") == configured.end()) header += " 'self'";
+    for (const auto& nonce : nonces) {
+        header += " 'nonce-";
+        header += nonce;
+        header += '\'';
+    }
+    for (const auto hash : hashes) {
+        header += ' ';
+        header += hash;
+    }
 }
 
 }  // namespace
@@ -45,17 +58,29 @@ ContentPolicy content_policy(const Deployment& deployment) {
 }
 
 std::string policy_header(const ContentPolicy& policy, const PageSources& page) {
-    auto effective = policy;
-    add_page_sources(effective, "script-src", page.script_nonces, page.script_hashes);
-    add_page_sources(effective, "style-src", page.style_nonces, page.style_hashes);
     std::string header;
-    for (const auto& [directive, sources] : effective.directives) {
-        if (!header.empty()) header += "; ";
-        header += directive;
-        for (const auto& source : sources) {
-            header += ' ';
-            header += source;
+    header.reserve(1024 + 64 * (page.script_hashes.size() + page.style_hashes.size()));
+    bool has_script_src = false;
+    bool has_style_src = false;
+    for (const auto& [directive, sources] : policy.directives) {
+        append_directive(header, directive, sources);
+        if (directive == "script-src") {
+            has_script_src = true;
+            append_page_sources(header, sources, page.script_nonces, page.script_hashes);
+        } else if (directive == "style-src") {
+            has_style_src = true;
+            append_page_sources(header, sources, page.style_nonces, page.style_hashes);
         }
+    }
+    // A directive that the policy lacks is created for the page's sources.
+    const std::vector<std::string> none;
+    if (!has_script_src && has_page_sources(page.script_nonces, page.script_hashes)) {
+        append_directive(header, "script-src", none);
+        append_page_sources(header, none, page.script_nonces, page.script_hashes);
+    }
+    if (!has_style_src && has_page_sources(page.style_nonces, page.style_hashes)) {
+        append_directive(header, "style-src", none);
+        append_page_sources(header, none, page.style_nonces, page.style_hashes);
     }
     return header;
 }

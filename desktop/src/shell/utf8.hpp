@@ -50,21 +50,49 @@ inline std::size_t utf8_sequence_length(std::string_view text, std::size_t at, s
 }
 
 /// The offset of the first ill-formed UTF-8 byte, or npos when the whole text is well formed.
+/// Every page is checked on every answer, so this is the fast path: sixteen ASCII bytes at a time,
+/// and each multi-byte form checked in place.
 inline std::size_t first_invalid_utf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto size = text.size();
+    auto continuation = [&](std::size_t at) { return (bytes[at] & 0xC0) == 0x80; };
     std::size_t at = 0;
-    while (at < text.size()) {
-        // Pages are mostly ASCII: take eight bytes at a time while no high bit is set.
-        while (at + 8 <= text.size()) {
-            std::uint64_t block;
-            std::memcpy(&block, text.data() + at, sizeof block);
-            if (block & 0x8080808080808080ull) break;
-            at += 8;
+    while (at < size) {
+        if (at + 16 <= size) {
+            std::uint64_t first;
+            std::uint64_t second;
+            std::memcpy(&first, bytes + at, 8);
+            std::memcpy(&second, bytes + at + 8, 8);
+            if (((first | second) & 0x8080808080808080ull) == 0) {
+                at += 16;
+                continue;
+            }
         }
-        if (at >= text.size()) break;
-        std::size_t skip = 0;
-        const auto length = utf8_sequence_length(text, at, &skip);
-        if (length == 0) return at;
-        at += length;
+        const auto lead = bytes[at];
+        if (lead < 0x80) {
+            at += 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (at + 1 >= size || !continuation(at + 1)) return at;
+            at += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            if (at + 2 >= size) return at;
+            const auto second = bytes[at + 1];
+            if (second < (lead == 0xE0 ? 0xA0 : 0x80) || second > (lead == 0xED ? 0x9F : 0xBF) ||
+                !continuation(at + 2)) {
+                return at;
+            }
+            at += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            if (at + 3 >= size) return at;
+            const auto second = bytes[at + 1];
+            if (second < (lead == 0xF0 ? 0x90 : 0x80) || second > (lead == 0xF4 ? 0x8F : 0xBF) ||
+                !continuation(at + 2) || !continuation(at + 3)) {
+                return at;
+            }
+            at += 4;
+        } else {
+            return at;
+        }
     }
     return std::string_view::npos;
 }
