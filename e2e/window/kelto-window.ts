@@ -2,7 +2,7 @@
 // the page, waiting for a condition, screenshots. Each window gets a home folder of its own, with
 // a stand-in `xdg-open` that writes down what the program hands to the browser.
 import { type ChildProcess, spawn } from "node:child_process";
-import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -46,6 +46,8 @@ export interface KeltoWindow {
   screenshot(name: string): Promise<string>;
   /** The URLs that the program handed to the default browser so far. */
   openedInBrowser(): Promise<string[]>;
+  /** The names of the files in the user's Downloads folder. */
+  downloads(): Promise<string[]>;
   close(): Promise<void>;
 }
 
@@ -118,7 +120,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       hostname: "127.0.0.1",
       port,
       path: "/",
-      logLevel: "warn",
+      // Closing the session closes the window, which the driver then reports as missing.
+      logLevel: "silent",
       connectionRetryCount: 0,
       capabilities: {
         "webkitgtk:browserOptions": {
@@ -133,7 +136,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
   }
   await client.setTimeouts(undefined, 30_000, 30_000);
 
-  const run = async <T>(body: string, ...args: ScriptArgument[]) => (await client.executeScript(body, args)) as T;
+  const run = async <T>(body: string, ...args: ScriptArgument[]) =>
+    (await client.executeScript(body, args)) as T;
   const settle = async <T>(body: string, ...args: ScriptArgument[]) =>
     (await client.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
@@ -169,6 +173,9 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
     async openedInBrowser() {
       const text = await readFile(path.join(home, "opened.txt"), "utf8").catch(() => "");
       return text.split("\n").filter(Boolean);
+    },
+    async downloads() {
+      return readdir(path.join(home, "Downloads")).catch(() => []);
     },
     async close() {
       await client.deleteSession().catch(() => {});

@@ -24,15 +24,27 @@ describe("the start page", () => {
   });
 
   test("opens centred at its configured size with the product's title", async () => {
-    expect(await kelto.run("return document.title === '' || typeof document.title === 'string';")).toBe(true);
-    const main = await kelto.run<{ title: string; size: { width: number; height: number } }>(
-      `return Promise.all([
-         window.__KELTO__.currentWindow().title(),
-         window.__KELTO__.currentWindow().innerSize(),
-       ]).then(([title, size]) => ({ title, size }));`,
+    const main = await kelto.settle(`
+      const current = window.__KELTO__.currentWindow();
+      return { title: await current.title(), size: await current.innerSize(), at: await current.outerPosition() };`);
+    // The virtual screen is 1600 × 1000 and has no window manager to add a frame.
+    expect(main).toEqual({
+      ok: true,
+      value: { title: "Kelto", size: { width: 1440, height: 900 }, at: { x: 80, y: 50 } },
+    });
+  });
+
+  test("cannot be made smaller than its minimum size", async () => {
+    await kelto.client.setWindowRect(null, null, 800, 600);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const size = await kelto.settle<{ width: number; height: number }>(
+      "return window.__KELTO__.currentWindow().innerSize();",
     );
-    expect(main.title).toBe("Kelto");
-    expect(main.size).toEqual({ width: 1440, height: 900 });
+    expect(size.ok).toBe(true);
+    if (!size.ok) return;
+    expect(size.value.width).toBeGreaterThanOrEqual(1024);
+    expect(size.value.height).toBeGreaterThanOrEqual(700);
+    await kelto.client.setWindowRect(null, null, 1440, 900);
   });
 });
 
@@ -98,6 +110,84 @@ describe("commands", () => {
   });
 });
 
+describe("the shell's own commands", () => {
+  test("every read-only window query answers, and so does the request for attention", async () => {
+    const queries = [
+      "title",
+      "theme",
+      "inner_size",
+      "outer_size",
+      "inner_position",
+      "outer_position",
+      "scale_factor",
+      "current_monitor",
+      "primary_monitor",
+      "available_monitors",
+      "cursor_position",
+      "activity_name",
+      "scene_identifier",
+      "is_always_on_top",
+      "is_closable",
+      "is_decorated",
+      "is_enabled",
+      "is_focused",
+      "is_fullscreen",
+      "is_maximizable",
+      "is_maximized",
+      "is_minimizable",
+      "is_minimized",
+      "is_resizable",
+      "is_visible",
+      "get_all_windows",
+    ];
+    for (const query of queries) {
+      const answer = await kelto.invoke(`window|${query}`, { label: "main" });
+      expect(answer.ok, `${query}: ${answer.ok ? "" : answer.reason}`).toBe(true);
+    }
+    expect(await kelto.invoke("window|is_resizable", { label: "main" })).toEqual({ ok: true, value: true });
+    expect(await kelto.invoke("window|get_all_windows", { label: "main" })).toEqual({
+      ok: true,
+      value: ["main"],
+    });
+    expect(await kelto.invoke("window|title", { label: "other" })).toEqual({
+      ok: false,
+      reason: "window not found: other",
+    });
+    expect(await kelto.settle("return window.__KELTO__.currentWindow().requestUserAttention();")).toEqual({
+      ok: true,
+      value: null,
+    });
+  });
+
+  test("the application tells who it is", async () => {
+    const identity = await kelto.settle(`
+      const names = ["name", "version", "identifier", "bundle_type", "supports_multiple_windows"];
+      const answers = await Promise.all(names.map((name) => window.__KELTO__.invoke("app|" + name)));
+      return Object.fromEntries(names.map((name, index) => [name, answers[index]]));`);
+    expect(identity).toEqual({
+      ok: true,
+      value: {
+        name: "Kelto",
+        version: "2.2.8",
+        identifier: "education.kelto.desktop",
+        bundle_type: null,
+        supports_multiple_windows: true,
+      },
+    });
+  });
+
+  test("the page's permission requests are denied", async () => {
+    expect(await kelto.settle("return Notification.requestPermission();")).toEqual({
+      ok: true,
+      value: "denied",
+    });
+    const position = await kelto.settle(`
+      return new Promise((resolve) => navigator.geolocation.getCurrentPosition(
+        () => resolve("granted"), (error) => resolve(error.code === error.PERMISSION_DENIED ? "denied" : error.message)));`);
+    expect(position).toEqual({ ok: true, value: "denied" });
+  });
+});
+
 describe("only the top frame of the private origin may call", () => {
   test("a child frame has no script interface and its direct messages are refused", async () => {
     await kelto.run(`
@@ -159,6 +249,9 @@ describe("navigation", () => {
       <a id="file" href="file:///etc/hostname">file</a>\`);`);
     for (const link of ["#same", "#blank", "#mail", "#file"]) await click(link);
     await kelto.run(`location.href = "https://ads.kelto.localhost/landing";`);
+    await kelto.run(
+      `location.href = URL.createObjectURL(new Blob(["<p>not the app</p>"], { type: "text/html" }));`,
+    );
     await settleDown();
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
     const opened = await kelto.openedInBrowser();
@@ -171,6 +264,20 @@ describe("navigation", () => {
       ]),
     );
     expect(opened.filter((url) => url.startsWith("file:"))).toEqual([]);
+  });
+
+  test("a download is saved under a plain name in the Downloads folder", async () => {
+    await kelto.run(`
+      const link = document.createElement("a");
+      link.id = "save";
+      link.textContent = "Save";
+      link.download = "../../.hidden receipt 42.txt";
+      link.href = URL.createObjectURL(new Blob(["Receipt 42"], { type: "application/octet-stream" }));
+      document.body.append(link);`);
+    await click("#save");
+    const deadline = Date.now() + 10_000;
+    while ((await kelto.downloads()).length === 0 && Date.now() < deadline) await settleDown();
+    expect(await kelto.downloads()).toEqual(["hidden receipt 42.txt"]);
   });
 
   test("a blank pop-up opens for printing and takes a written document", async () => {

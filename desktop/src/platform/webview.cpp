@@ -370,6 +370,8 @@ void Desktop::State::attach(WebKitWebView* web_view) {
 }
 
 Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, WindowSettings window) {
+    if (!settings.program_name.empty()) g_set_prgname(settings.program_name.c_str());
+    g_set_application_name(settings.application_name.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
     auto state = std::make_shared<State>();
     state->settings = std::move(settings);

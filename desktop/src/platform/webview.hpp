@@ -64,6 +64,8 @@ struct DesktopSettings {
     /// Run at document start in every frame (test executable only).
     std::vector<std::string> observer_scripts;
     std::string application_name;
+    /// The program's name for the desktop: its entry's name, so the window gets its icon.
+    std::string program_name;
     /// Local storage of the web view, and its caches.
     std::filesystem::path website_data_dir;
     std::filesystem::path website_cache_dir;

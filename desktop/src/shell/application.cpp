@@ -118,6 +118,7 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
     desktop.automation_allowed = settings.automation_allowed;
     desktop.observer_scripts = std::move(settings.observer_scripts);
     desktop.application_name = config.identity.product_name;
+    desktop.program_name = config.identity.identifier;
     desktop.website_data_dir = data_dir;
     desktop.website_cache_dir = platform::user_cache_folder() / config.identity.identifier;
 

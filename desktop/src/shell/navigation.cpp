@@ -58,6 +58,10 @@ NavigationVerdict decide_navigation(const NavigationConfig& config, const Naviga
     }
     // Allowed in a frame: let it go; a top-frame load is judged again by its response or failure.
     if (decide_for_frame(config, request, false) == NavigationVerdict::allow) return NavigationVerdict::allow;
+    // A link to the page's own blob or data with a download attribute becomes a download here;
+    // without one, its response is refused as any other top-frame page.
+    auto scheme = scheme_of(request.url);
+    if (scheme == "blob" || scheme == "data") return NavigationVerdict::allow;
     return decide_for_frame(config, request, true);
 }
 

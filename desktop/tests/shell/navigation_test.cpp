@@ -41,6 +41,11 @@ TEST(Navigation, OnlyThePrivateOriginRunsInTheWindowAndLinksGoToTheBrowser) {
         {"http://ads.example/", FrameKind::either, false, false, browser},
         {"mailto:office@school.example", FrameKind::either, false, false, browser},
         {"file:///etc/passwd", FrameKind::either, false, false, refuse},
+        // Downloads of the page's own data: a frame cannot show them (the content policy), and
+        // the top frame's response check refuses them as pages.
+        {"blob:kelto://localhost/4f1c", FrameKind::either, false, false, allow},
+        {"data:text/csv,a,b", FrameKind::either, false, false, allow},
+        {"blob:kelto://localhost/4f1c", FrameKind::top, false, false, refuse},
         // New windows: blank pop-ups for printing, links to the browser, nothing else.
         {"", FrameKind::top, true, false, allow},
         {"about:blank", FrameKind::top, true, false, allow},
