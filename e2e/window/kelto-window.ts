@@ -48,6 +48,8 @@ export interface KeltoWindow {
   openedInBrowser(): Promise<string[]>;
   /** The names of the files in the user's Downloads folder. */
   downloads(): Promise<string[]>;
+  /** The ids of the window's web processes. */
+  webProcesses(): Promise<number[]>;
   close(): Promise<void>;
 }
 
@@ -76,6 +78,24 @@ async function until<T>(what: string, timeoutMs: number, attempt: () => Promise<
       throw new Error(`timed out waiting for ${what}${last ? `: ${String(last)}` : ""}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+}
+
+/** The processes below `root`, each with its command name, read from /proc. */
+async function descendants(root: number): Promise<{ pid: number; name: string }[]> {
+  const parents = new Map<number, { parent: number; name: string }>();
+  for (const entry of await readdir("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    const stat = await readFile(`/proc/${entry}/stat`, "utf8").catch(() => "");
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+    const match = /^(\d+) \((.*)\) \S+ (\d+)/s.exec(stat);
+    if (match) parents.set(Number(match[1]), { parent: Number(match[3]), name: match[2] });
+  }
+  const below = (pid: number): boolean => {
+    for (let current = parents.get(pid); current; current = parents.get(current.parent))
+      if (current.parent === root) return true;
+    return false;
+  };
+  return [...parents].filter(([pid]) => below(pid)).map(([pid, { name }]) => ({ pid, name }));
 }
 
 async function startDriver(home: string, port: number): Promise<ChildProcess> {
@@ -177,9 +197,29 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
     async downloads() {
       return readdir(path.join(home, "Downloads")).catch(() => []);
     },
+    async webProcesses() {
+      if (driver.pid === undefined) return [];
+      // The kernel keeps 15 characters of a command name.
+      return (await descendants(driver.pid))
+        .filter(({ name }) => name === "WebKitWebProces")
+        .map(({ pid }) => pid);
+    },
     async close() {
       await client.deleteSession().catch(() => {});
-      driver.kill();
+      // A session the driver gave up on leaves the program running: end what this window started.
+      const left = driver.pid === undefined ? [] : await descendants(driver.pid);
+      for (const { pid } of left) {
+        try {
+          process.kill(pid, "SIGKILL");
+        } catch {
+          // Already gone.
+        }
+      }
+      const exited = new Promise((resolve) => driver.once("exit", resolve));
+      if (driver.exitCode === null && driver.signalCode === null) {
+        driver.kill();
+        await exited;
+      }
       await rm(home, { recursive: true, force: true });
     },
   };

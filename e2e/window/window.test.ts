@@ -97,6 +97,8 @@ describe("commands", () => {
       const started = performance.now();
       const waiting = window.__KELTO__.invoke("open_external", { url: "https://kelto.localhost/help" });
       await window.__KELTO__.invoke("app|version");
+      // Nothing listens on the API's port here: the fetch fails, but at once.
+      await window.__KELTO__.fetch("https://api.kelto.localhost:8443/ping").catch(() => {});
       const builtin = performance.now() - started;
       await window.__KELTO__.invoke("hardware_capabilities");
       const sync = performance.now() - started;
