@@ -88,4 +88,12 @@ TEST_F(EventFixture, BadArgumentsAreRefusedWithReasons) {
     EXPECT_TRUE(scripts.empty());
 }
 
+TEST(AppEmit, ABroadcastOfBrokenTextIsRepairedNotThrown) {
+    kelto_test::TestApp app;
+    app.app().emit("hardware://usb-scanner-status", {{"deviceName", "Scanner \xff"}});
+    auto events = app.events_named("hardware://usb-scanner-status");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].payload["deviceName"], "Scanner \xef\xbf\xbd");
+}
+
 }  // namespace
