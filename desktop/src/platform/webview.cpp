@@ -80,6 +80,17 @@ int physical(int logical, int scale) {
     return logical * scale;
 }
 
+/// The window with its frame, in physical pixels; nothing before the window is realised.
+std::optional<GdkRectangle> physical_frame(GtkWidget* window) {
+    auto* gdk_window = gtk_widget_get_window(window);
+    if (!gdk_window) return std::nullopt;
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk_window, &frame);
+    int scale = gtk_widget_get_scale_factor(window);
+    return GdkRectangle{physical(frame.x, scale), physical(frame.y, scale), physical(frame.width, scale),
+                        physical(frame.height, scale)};
+}
+
 MonitorInfo monitor_info(GdkMonitor* monitor) {
     MonitorInfo info;
     if (const char* model = gdk_monitor_get_model(monitor)) info.name = model;
@@ -503,12 +514,8 @@ PixelSize Desktop::inner_size() const {
 }
 
 PixelSize Desktop::outer_size() const {
-    auto* gdk_window = gtk_widget_get_window(m_state->window);
-    if (!gdk_window) return inner_size();
-    GdkRectangle frame;
-    gdk_window_get_frame_extents(gdk_window, &frame);
-    int scale = gtk_widget_get_scale_factor(m_state->window);
-    return {physical(frame.width, scale), physical(frame.height, scale)};
+    auto frame = physical_frame(m_state->window);
+    return frame ? PixelSize{frame->width, frame->height} : inner_size();
 }
 
 PixelPosition Desktop::inner_position() const {
@@ -520,12 +527,8 @@ PixelPosition Desktop::inner_position() const {
 }
 
 PixelPosition Desktop::outer_position() const {
-    auto* gdk_window = gtk_widget_get_window(m_state->window);
-    if (!gdk_window) return inner_position();
-    GdkRectangle frame;
-    gdk_window_get_frame_extents(gdk_window, &frame);
-    int scale = gtk_widget_get_scale_factor(m_state->window);
-    return {physical(frame.x, scale), physical(frame.y, scale)};
+    auto frame = physical_frame(m_state->window);
+    return frame ? PixelPosition{frame->x, frame->y} : inner_position();
 }
 
 double Desktop::scale_factor() const {
@@ -558,9 +561,7 @@ std::vector<MonitorInfo> Desktop::monitors() const {
 }
 
 std::optional<MonitorInfo> Desktop::monitor_at(PixelPosition point) const {
-    auto* display = gtk_widget_get_display(m_state->window);
-    for (int index = 0; index < gdk_display_get_n_monitors(display); ++index) {
-        auto info = monitor_info(gdk_display_get_monitor(display, index));
+    for (auto& info : monitors()) {
         if (point.x >= info.position.x && point.x < info.position.x + info.size.width &&
             point.y >= info.position.y && point.y < info.position.y + info.size.height)
             return info;
