@@ -14,11 +14,11 @@ NATIVE_FLAGS := -G Ninja -Wno-dev
 setup:
 	scripts/setup
 
-web/out/.built: $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null) | setup
+build/web.stamp: $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null) | setup
 	npm run --workspace web build
-	touch $@
+	mkdir -p build && touch $@
 
-web: web/out/.built
+web: build/web.stamp
 
 # $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree.
 define native

@@ -1,0 +1,46 @@
+import type { z } from "zod";
+import { auth } from "./auth";
+import { classroom } from "./classroom";
+import { common } from "./common";
+import { type Access, indexByPath } from "./operation";
+
+export * from "./account";
+export * from "./auth";
+export * from "./classroom";
+export * from "./common";
+export * from "./envelope";
+export * from "./location";
+export * from "./operation";
+export * from "./school-types";
+
+/** Every operation the platform serves, by path. */
+export const operations = indexByPath(...auth, ...common, ...classroom);
+
+export type Operations = typeof operations;
+export type OperationPath = keyof Operations;
+
+/** What a caller sends to the operation at `Path`. */
+export type BodyOf<Path extends OperationPath> = z.input<Operations[Path]["body"]>;
+/** What the operation at `Path` answers. */
+export type ReplyOf<Path extends OperationPath> = z.output<Operations[Path]["reply"]>;
+
+/** The context a server gives a handler, per access level. */
+export type Contexts = Record<Access, unknown>;
+
+/** What a handler of the operation at `Path` is given: the validated body and the server's context. */
+export type HandlerRequest<Path extends OperationPath, Given extends Contexts> = {
+  body: z.output<Operations[Path]["body"]>;
+  context: Given[Operations[Path]["access"]];
+};
+
+/** What a handler of the operation at `Path` returns; the server checks it against the contract. */
+export type HandlerReply<Path extends OperationPath> = z.input<Operations[Path]["reply"]>;
+
+type Handler<Path extends OperationPath, Given extends Contexts> = (
+  request: HandlerRequest<Path, Given>,
+) => HandlerReply<Path> | Promise<HandlerReply<Path>>;
+
+/** One handler for every operation: a server that misses one, or answers a wrong field, fails to compile. */
+export type Handlers<Given extends Contexts> = {
+  [Path in OperationPath]: Handler<Path, Given>;
+};

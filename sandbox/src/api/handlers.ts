@@ -1,0 +1,22 @@
+import type { Handlers } from "@kelto/contract";
+import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import { getSettings } from "./classroom";
+import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
+import type { SandboxContexts } from "./context";
+
+/** Every operation of the contract, answered by the sandbox. */
+export const handlers: Handlers<SandboxContexts> = {
+  "/auth/login": login,
+  "/auth/register": register,
+  "/auth/send-otp": sendOtp,
+  "/auth/verify-otp": verifyOtp,
+  "/auth/get-users-by-email": getUsersByEmail,
+  "/auth/forget-password": forgetPassword,
+  "/auth/reset-password": resetPassword,
+  "/common/register-device-token": registerDeviceToken,
+  "/common/search-locations": searchLocations,
+  "/common/logout": logout,
+  "/common/create-upload-link": createUploadLink,
+  "/common/create-attachment": createAttachment,
+  "/classroom/get-settings": getSettings,
+};

@@ -1,0 +1,66 @@
+import { parseArgs } from "node:util";
+import { defaultDatabasePath, sandboxCertificate, sandboxDeployment } from "./defaults";
+import { currentRelease } from "./release";
+import { startSandbox } from "./sandbox";
+import { demoPassword, demoSchools } from "./seed/schools";
+
+const usage = `Usage: sandbox [--port N] [--database FILE] [--latest-version X.Y.Z] [--minimum-version X.Y.Z]
+  --latest-version   the desktop version to offer as an update (default ${currentRelease.latestVersion})
+  --minimum-version  older desktops must update before they go on (default ${currentRelease.minimumVersion})`;
+
+const { values } = parseArgs({
+  options: {
+    port: { type: "string" },
+    database: { type: "string" },
+    "latest-version": { type: "string" },
+    "minimum-version": { type: "string" },
+    help: { type: "boolean" },
+  },
+});
+if (values.help) {
+  console.log(usage);
+  process.exit(0);
+}
+
+const deployment = sandboxDeployment();
+const port = values.port === undefined ? deployment.port : Number(values.port);
+if (!Number.isInteger(port) || port < 0 || port > 65_535) {
+  console.error(`not a port: ${values.port}\n${usage}`);
+  process.exit(2);
+}
+const databasePath = values.database ?? defaultDatabasePath;
+const sandbox = await startSandbox({
+  port,
+  databasePath,
+  certificate: sandboxCertificate(),
+  hosts: deployment.hosts,
+  release: {
+    ...currentRelease,
+    latestVersion: values["latest-version"] ?? currentRelease.latestVersion,
+    minimumVersion: values["minimum-version"] ?? currentRelease.minimumVersion,
+  },
+  interfaceOrigin: "kelto://localhost",
+}).catch((error: unknown) => {
+  console.error(`The sandbox could not start: ${error instanceof Error ? error.message : String(error)}`);
+  process.exit(1);
+});
+
+const typeWidth = Math.max(...demoSchools.map((school) => school.schoolType.length));
+const emailWidth = Math.max(...demoSchools.map((school) => school.email.length));
+console.log(
+  [
+    `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage} and ${sandbox.origins.probe} (data in ${databasePath})`,
+    `Demo logins, each with the password ${demoPassword}:`,
+    ...demoSchools.map(
+      (school) =>
+        `  ${school.schoolType.padEnd(typeWidth)}  ${school.email.padEnd(emailWidth)}  ${school.name}`,
+    ),
+    "Verification codes and password-reset links are printed here.",
+  ].join("\n"),
+);
+
+for (const signal of ["SIGINT", "SIGTERM"] as const) {
+  process.once(signal, () => {
+    void sandbox.close().then(() => process.exit(0));
+  });
+}
