@@ -371,6 +371,7 @@ private:
             fetch->answered = true;
             after.reply(*std::exchange(fetch->send_reply, std::nullopt),
                         head_json(rid, fetch->request.url, head));
+            fetch->request = {};  // no further hop: an uploaded body need not wait for the download
         });
         after.run();
     }
