@@ -29,13 +29,6 @@ constexpr std::size_t max_chunk = 1 << 20;
 /// past this much the connection is given up instead.
 constexpr std::size_t max_redirect_body = 64 * 1024;
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 std::string upper(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -45,6 +38,11 @@ std::string upper(std::string_view text) {
 
 bool is_one_of(std::string_view text, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), text) != names.end();
+}
+
+bool is_named(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view known) { return platform::same_header_name(name, known); });
 }
 
 bool is_token(std::string_view text) {
@@ -61,14 +59,13 @@ bool is_header_value(std::string_view value) {
 /// Headers that frame or route the request belong to the connection: a page that set them
 /// could split one request into two or send it to another site.
 bool is_connection_header(std::string_view name) {
-    return is_one_of(lower(name), {"connection", "content-length", "expect", "host", "keep-alive",
-                                   "proxy-connection", "te", "trailer", "transfer-encoding", "upgrade"});
+    return is_named(name, {"connection", "content-length", "expect", "host", "keep-alive", "proxy-connection",
+                           "te", "trailer", "transfer-encoding", "upgrade"});
 }
 
 /// Headers that describe a body, dropped with it when a redirect turns the request into a GET.
 bool is_body_header(std::string_view name) {
-    return is_one_of(lower(name),
-                     {"content-encoding", "content-language", "content-location", "content-type"});
+    return is_named(name, {"content-encoding", "content-language", "content-location", "content-type"});
 }
 
 bool same_origin(const ParsedUrl& a, const ParsedUrl& b) {
@@ -168,8 +165,7 @@ Expected<std::optional<HttpRequest>> follow_redirect(const FetchScope& scope, co
     auto from = platform::parse_url(current.url);
     if (!from || !same_origin(*from, *target)) {
         std::erase_if(next.headers, [](const auto& header) {
-            auto name = lower(header.first);
-            return name == "authorization" || name == "cookie";
+            return is_named(header.first, {"authorization", "cookie"});
         });
     }
     return std::optional<HttpRequest>(std::move(next));
@@ -222,9 +218,7 @@ Json head_json(std::uint64_t rid, const std::string& url, const HttpHead& head) 
     Json headers = Json::array();
     for (const auto& [name, value] : head.headers) {
         // The jar keeps cookies; the page never reads them, as in a browser.
-        auto lowered = lower(name);
-        if (lowered != "set-cookie" && lowered != "set-cookie2")
-            headers.push_back(Json::array({name, value}));
+        if (!is_named(name, {"set-cookie", "set-cookie2"})) headers.push_back(Json::array({name, value}));
     }
     return Json{{"status", head.status},
                 {"statusText", platform::reason_phrase(head.status)},
@@ -377,6 +371,7 @@ private:
             fetch->answered = true;
             after.reply(*std::exchange(fetch->send_reply, std::nullopt),
                         head_json(rid, fetch->request.url, head));
+            fetch->request = {};  // no further hop: an uploaded body need not wait for the download
         });
         after.run();
     }
