@@ -16,9 +16,9 @@ describe("the start page", () => {
     await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
     // The capabilities come from `hardware_capabilities`; the connectivity from "net://status",
-    // which the monitor broadcasts after its first probe (nothing answers it here: offline).
+    // which the monitor broadcasts after its first probe (offline, unless a sandbox answers).
     await kelto.waitFor(`document.body.innerText.includes("Camera QR code scanner")`);
-    await kelto.waitFor(`document.body.innerText.includes("Offline")`);
+    await kelto.waitFor(`/\\b(Online|Offline)\\b/.test(document.body.innerText)`);
     expect(await kelto.run("return window.__policyViolations;")).toEqual([]);
     await kelto.screenshot("dashboard");
   });
