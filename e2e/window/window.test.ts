@@ -1,3 +1,4 @@
+import { readFile } from "node:fs/promises";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 
@@ -114,34 +115,14 @@ describe("commands", () => {
 
 describe("the shell's own commands", () => {
   test("every read-only window query answers, and so does the request for attention", async () => {
-    const queries = [
-      "title",
-      "theme",
-      "inner_size",
-      "outer_size",
-      "inner_position",
-      "outer_position",
-      "scale_factor",
-      "current_monitor",
-      "primary_monitor",
-      "available_monitors",
-      "cursor_position",
-      "activity_name",
-      "scene_identifier",
-      "is_always_on_top",
-      "is_closable",
-      "is_decorated",
-      "is_enabled",
-      "is_focused",
-      "is_fullscreen",
-      "is_maximizable",
-      "is_maximized",
-      "is_minimizable",
-      "is_minimized",
-      "is_resizable",
-      "is_visible",
-      "get_all_windows",
-    ];
+    // Every window command of the grant, less the two that change something and the one that
+    // takes a point.
+    const config = JSON.parse(
+      await readFile(new URL("../../desktop/app.config.json", import.meta.url), "utf8"),
+    );
+    const changing = ["request_user_attention", "internal_toggle_maximize", "monitor_from_point"];
+    const queries = (config.grant.commands.window as string[]).filter((name) => !changing.includes(name));
+    expect(queries.length).toBe(26);
     for (const query of queries) {
       const answer = await kelto.invoke(`window|${query}`, { label: "main" });
       expect(answer.ok, `${query}: ${answer.ok ? "" : answer.reason}`).toBe(true);
@@ -150,6 +131,10 @@ describe("the shell's own commands", () => {
     expect(await kelto.invoke("window|get_all_windows", { label: "main" })).toEqual({
       ok: true,
       value: ["main"],
+    });
+    expect(await kelto.invoke("window|monitor_from_point", { label: "main", x: 10, y: 10 })).toMatchObject({
+      ok: true,
+      value: { position: { x: 0, y: 0 } },
     });
     expect(await kelto.invoke("window|title", { label: "other" })).toEqual({
       ok: false,
