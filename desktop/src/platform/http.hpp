@@ -18,6 +18,11 @@ namespace kelto_lib::platform {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// Header names compare without regard to ASCII case.
+bool same_header_name(std::string_view a, std::string_view b);
+/// The value of the first header named `name`, or null.
+const std::string* find_header(const HttpHeaders& headers, std::string_view name);
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;

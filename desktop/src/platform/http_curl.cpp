@@ -64,20 +64,10 @@ std::string lower(std::string_view text) {
     return result;
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && lower(a) == lower(b);
-}
-
 std::string_view trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
-}
-
-const std::string* find_header(const HttpHeaders& headers, std::string_view name) {
-    for (const auto& [key, value] : headers)
-        if (same_name(key, name)) return &value;
-    return nullptr;
 }
 
 std::optional<std::string> url_part(CURLU* url, CURLUPart part, unsigned flags) {
@@ -207,7 +197,7 @@ void take_header_line(Transfer& transfer, std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
     auto name = line.substr(0, colon);
-    if (same_name(name, "set-cookie")) transfer.set_cookie_seen = true;
+    if (same_header_name(name, "set-cookie")) transfer.set_cookie_seen = true;
     transfer.response_headers.emplace_back(std::string(name), std::string(trim(line.substr(colon + 1))));
 }
 
@@ -554,6 +544,17 @@ Expected<std::unique_ptr<HttpEngine>> HttpEngine::create(HttpEngineOptions optio
                                          std::move(anchors), bundle_only, options.cookie_jar);
     engine->begin();
     return std::unique_ptr<HttpEngine>(std::move(engine));
+}
+
+bool same_header_name(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+const std::string* find_header(const HttpHeaders& headers, std::string_view name) {
+    for (const auto& [key, value] : headers)
+        if (same_header_name(key, name)) return &value;
+    return nullptr;
 }
 
 Expected<ParsedUrl> parse_url(std::string_view text) {

@@ -76,9 +76,11 @@ public:
         return m_core->state.find<T>();
     }
 
-    /// Broadcasts `payload` under `event` to every web view; the outcome is not looked at.
+    /// Broadcasts `payload` under `event` to every web view; the outcome is not looked at. Text
+    /// that is not UTF-8 (a device's name, say) is repaired rather than thrown over.
     void emit(std::string_view event, const Json& payload) const {
-        if (m_core->hooks.broadcast) m_core->hooks.broadcast(event, payload.dump());
+        if (m_core->hooks.broadcast)
+            m_core->hooks.broadcast(event, payload.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 
     void exit(int code) const {

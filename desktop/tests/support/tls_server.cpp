@@ -93,13 +93,6 @@ Identity make_identity() {
     return identity;
 }
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 std::string_view trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -190,10 +183,8 @@ std::string response_head(const TestResponse& response) {
 }  // namespace
 
 std::string header_value(const kelto_lib::platform::HttpHeaders& headers, std::string_view name) {
-    auto wanted = lower(name);
-    for (const auto& [key, value] : headers)
-        if (lower(key) == wanted) return value;
-    return {};
+    const auto* value = kelto_lib::platform::find_header(headers, name);
+    return value ? *value : std::string();
 }
 
 struct TlsServer::State {
@@ -269,7 +260,8 @@ struct TlsServer::State {
             if (!bodiless && !write_body(ssl, response)) return false;
             if (response.announced_length && *response.announced_length > response.body.size()) return false;
             if (!response.send_content_length) return true;
-            if (lower(header_value(request->headers, "connection")) == "close") return true;
+            if (kelto_lib::platform::same_header_name(header_value(request->headers, "connection"), "close"))
+                return true;
         }
         return true;
     }
