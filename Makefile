@@ -9,7 +9,7 @@ DEPLOYMENT ?= deployments/production.json
 TEST_DEPLOYMENT := deployments/sandbox.json
 NATIVE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: setup web native build test check format native-test window-test web-test bench install
+.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox
 
 setup:
 	scripts/setup
@@ -63,3 +63,7 @@ bench: web
 
 install: build
 	cmake --install build/release
+
+# The local stand-in for the platform's servers, on https://*.kelto.localhost:8443.
+sandbox: setup
+	npm run --workspace sandbox start
