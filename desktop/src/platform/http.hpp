@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,5 +75,18 @@ public:
 
 /// The standard reason phrase of an HTTP status code, or "<unknown status code>".
 std::string reason_phrase(long status);
+
+/// A URL as the engine reads it. A check on where a request may go must look at this parse and
+/// send `text`, so that the check and the connection agree on the host.
+struct ParsedUrl {
+    std::string text;        // normalised, without the fragment
+    std::string scheme;      // lower case
+    std::string host;        // lower case; an IPv6 address keeps its brackets
+    std::uint16_t port = 0;  // the explicit port, else the scheme's default
+    std::string path;
+    bool has_userinfo = false;  // a user name or password before the host
+};
+
+Expected<ParsedUrl> parse_url(std::string_view text);
 
 }  // namespace kelto_lib::platform

@@ -7,8 +7,11 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/http.hpp"
 #include "support/run_task.hpp"
 #include "support/test_app.hpp"
+#include "support/tls_server.hpp"
+#include "updater/update_download.hpp"
 
 namespace kelto_lib::updater {
 namespace {
@@ -27,10 +30,13 @@ protected:
         return kelto_test::run_task(m_app.app(), update_install(m_app.app(), path.string()));
     }
 
-    /// An "installer" that records its arguments in `marker`.
+    /// An "installer" that records the count and the values of its arguments in `marker`.
+    static std::string installer_script(const fs::path& marker) {
+        return "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + marker.string() + ".part'\nmv '" +
+               marker.string() + ".part' '" + marker.string() + "'\n";
+    }
     static void write_installer(const fs::path& at, const fs::path& marker) {
-        std::ofstream(at) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << marker.string()
-                          << ".part'\nmv '" << marker.string() << ".part' '" << marker.string() << "'\n";
+        std::ofstream(at) << installer_script(marker);
         fs::permissions(at, fs::perms::owner_all);
     }
 
@@ -81,6 +87,36 @@ TEST_F(UpdateInstall, ReportsAFileThatIsNotAProgram) {
     auto installed = install(text);
     ASSERT_FALSE(installed);
     EXPECT_EQ(installed.error(), "could not start the installer: Exec format error");
+}
+
+TEST_F(UpdateInstall, StartsACompletedDownloadAndEndsTheApp) {
+    const auto marker = m_app.data_dir() / "ran";
+    kelto_test::TlsServer server([script = installer_script(marker)](const kelto_test::TestRequest&) {
+        kelto_test::TestResponse response;
+        response.body = script;
+        return response;
+    });
+    auto engine = platform::HttpEngine::create({server.certificate_pem(), {}});
+    ASSERT_TRUE(engine) << engine.error();
+    m_app.core().http = engine->get();
+    auto path = kelto_test::run_task(
+        m_app.app(), update_download(m_app.app(), server.url("updates.kelto.localhost", "/kelto-setup"),
+                                     UpdateSettings{"kelto.localhost", ""}));
+    ASSERT_TRUE(path) << path.error();
+    engine->reset();
+
+    const auto started = std::chrono::steady_clock::now();
+    auto installed = install(*path);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(installed) << installed.error();
+    EXPECT_TRUE(installed->is_null());
+    EXPECT_EQ(m_app.exit_code(), 0);
+    EXPECT_GE(waited, exit_delay);
+
+    for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(10ms);
+    std::stringstream arguments;
+    arguments << std::ifstream(marker).rdbuf();
+    EXPECT_EQ(arguments.str(), "1\n/UPDATE\n");
 }
 
 }  // namespace
