@@ -118,5 +118,24 @@ TEST_F(UsbScannerRaces, AStopRightAfterAStartEndsIdle) {
     }
 }
 
+using SerialScanStream = UsbScannerRaces;
+
+TEST_F(SerialScanStream, TenThousandScansBackToBackArriveOnceEachInOrder) {
+    auto line = kelto_test::SerialLine::open_pty();
+    ASSERT_EQ(start(line)["state"], "listening");
+    std::string stream;
+    std::vector<std::string> sent;
+    for (int i = 0; i < 10'000; ++i) {
+        sent.push_back("CARD-" + std::to_string(100000 + i));
+        stream += sent.back() + (i % 2 ? "\r\n" : "\r");
+    }
+    line.write(stream);
+    ASSERT_TRUE(test_app.wait_for_events(scan_name, sent.size(), 30s));
+    std::this_thread::sleep_for(300ms);
+    std::vector<std::string> received;
+    for (const auto& event : test_app.events_named(scan_name)) received.push_back(event.payload["raw"]);
+    EXPECT_EQ(received, sent);
+}
+
 }  // namespace
 }  // namespace kelto_lib::hardware::usb_scanner
