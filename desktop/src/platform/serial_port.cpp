@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace kelto_lib::platform {
 
@@ -61,6 +62,9 @@ std::string error_text(int error) {
 }  // namespace
 
 std::vector<UsbSerialPortInfo> list_usb_serial_ports() {
+    // libudev keeps process-wide caches that it fills without atomics: one listing at a time.
+    static std::mutex listing;
+    std::lock_guard lock(listing);
     std::vector<UsbSerialPortInfo> ports;
     UdevHandle<udev> context(udev_new());
     if (!context) return ports;

@@ -2,6 +2,7 @@
 // ports. Run under ThreadSanitizer by `make native-test`.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <random>
 #include <thread>
 
@@ -22,8 +23,14 @@ class UsbScannerRaces : public ::testing::Test {
 protected:
     UsbScannerRaces() { test_app.core().state.manage<UsbScanner>(); }
     ~UsbScannerRaces() override {
-        // No listener may outlive the application that it reports to.
+        // No listener may outlive the application that it reports to: a running one reports
+        // its own idle status after the stop's, as its last act.
+        const auto before = test_app.events_named(status_name).size();
+        const bool running = call("usb_scanner_status")["state"] != "idle";
         call("usb_scanner_stop");
+        if (running) {
+            EXPECT_TRUE(test_app.wait_for_events(status_name, before + 2, 2s));
+        }
         settle();
     }
 
@@ -37,15 +44,19 @@ protected:
         return call("usb_scanner_start", {{"deviceId", "serial:" + line.port_name()}});
     }
 
+    /// A serial port that lives as long as the test's listeners.
+    kelto_test::SerialLine& new_line() { return lines.emplace_back(kelto_test::SerialLine::open_pty()); }
+
     /// Long enough for a stopped listener to see its flag and end.
     static void settle() { std::this_thread::sleep_for(700ms); }
 
     kelto_test::TestApp test_app;
+    std::deque<kelto_test::SerialLine> lines;
 };
 
 TEST_F(UsbScannerRaces, AReplacedListenerPublishesNothing) {
-    auto first = kelto_test::SerialLine::open_pty();
-    auto second = kelto_test::SerialLine::open_pty();
+    auto& first = new_line();
+    auto& second = new_line();
     EXPECT_EQ(start(first)["state"], "listening");
     const auto before = test_app.events_named(status_name).size();
     auto replacement = start(second);
@@ -67,8 +78,7 @@ TEST_F(UsbScannerRaces, AReplacedListenerPublishesNothing) {
 }
 
 TEST_F(UsbScannerRaces, OverlappingStartsAndStopsLeaveOneListenerOrNone) {
-    std::vector<kelto_test::SerialLine> lines;
-    for (int i = 0; i < 3; ++i) lines.push_back(kelto_test::SerialLine::open_pty());
+    for (int i = 0; i < 3; ++i) new_line();
     auto work = [&](unsigned seed) {
         std::mt19937 random(seed);
         for (int i = 0; i < 12; ++i) {
@@ -105,7 +115,7 @@ TEST_F(UsbScannerRaces, OverlappingStartsAndStopsLeaveOneListenerOrNone) {
 }
 
 TEST_F(UsbScannerRaces, AStopRightAfterAStartEndsIdle) {
-    auto line = kelto_test::SerialLine::open_pty();
+    auto& line = new_line();
     for (int i = 0; i < 10; ++i) {
         std::thread starter([&] { start(line); });
         std::this_thread::sleep_for(std::chrono::microseconds(i * 300));
@@ -121,7 +131,7 @@ TEST_F(UsbScannerRaces, AStopRightAfterAStartEndsIdle) {
 using SerialScanStream = UsbScannerRaces;
 
 TEST_F(SerialScanStream, TenThousandScansBackToBackArriveOnceEachInOrder) {
-    auto line = kelto_test::SerialLine::open_pty();
+    auto& line = new_line();
     ASSERT_EQ(start(line)["state"], "listening");
     std::string stream;
     std::vector<std::string> sent;
