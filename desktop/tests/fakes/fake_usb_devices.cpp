@@ -161,46 +161,47 @@ std::string UsbTestBed::root_dir() const {
     return dir;
 }
 
-SerialLine UsbTestBed::add_serial_port(const FakeSerialPortSpec& spec) {
+SerialLine UsbTestBed::add_serial_port(const FakeSerialPortSetup& setup) {
     const std::string usb = "/devices/usb1/1-" + std::to_string(m_bed->next_device++);
-    std::string records = usb_device_record(usb, spec.vendor_id, spec.product_id, spec.product,
-                                            spec.manufacturer, spec.serial_number);
-    records += "P: " + usb + "/" + usb.substr(usb.rfind('/') + 1) + ":1.0/" + spec.tty + "/tty/" + spec.tty +
-               "\nN: " + spec.tty + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" + spec.tty + "\nA: dev=188:0\n";
+    std::string records = usb_device_record(usb, setup.vendor_id, setup.product_id, setup.product,
+                                            setup.manufacturer, setup.serial_number);
+    records += "P: " + usb + "/" + usb.substr(usb.rfind('/') + 1) + ":1.0/" + setup.tty + "/tty/" +
+               setup.tty + "\nN: " + setup.tty + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" + setup.tty +
+               "\nA: dev=188:0\n";
     m_bed->add(records);
-    return SerialLine::borrow(umockdev_testbed_get_dev_fd(m_bed->testbed, ("/dev/" + spec.tty).c_str()));
+    return SerialLine::borrow(umockdev_testbed_get_dev_fd(m_bed->testbed, ("/dev/" + setup.tty).c_str()));
 }
 
-FakeHidDevice UsbTestBed::add_hid_device(const FakeHidSpec& spec) {
+FakeHidDevice UsbTestBed::add_hid_device(const FakeHidSetup& setup) {
     const int number = m_bed->next_device++;
     const std::string usb = "/devices/usb2/2-" + std::to_string(number);
     const std::string interface = usb + "/2-" + std::to_string(number) + ":1.0";
-    const std::string hid_name = "0003:" + hex4(spec.vendor_id, true) + ":" + hex4(spec.product_id, true) +
+    const std::string hid_name = "0003:" + hex4(setup.vendor_id, true) + ":" + hex4(setup.product_id, true) +
                                  "." + hex4(static_cast<std::uint16_t>(number), true);
     const std::string hid = interface + "/" + hid_name;
-    const std::string hidraw = hid + "/hidraw/" + spec.hidraw;
+    const std::string hidraw = hid + "/hidraw/" + setup.hidraw;
     const std::string hid_id =
-        "0003:0000" + hex4(spec.vendor_id, true) + ":0000" + hex4(spec.product_id, true);
-    const auto descriptor = spec.keyboard ? keyboard_descriptor : vendor_descriptor;
+        "0003:0000" + hex4(setup.vendor_id, true) + ":0000" + hex4(setup.product_id, true);
+    const auto descriptor = setup.keyboard ? keyboard_descriptor : vendor_descriptor;
 
     std::optional<std::string> serial;
-    if (!spec.serial_number.empty()) serial = spec.serial_number;
+    if (!setup.serial_number.empty()) serial = setup.serial_number;
     std::string records =
-        usb_device_record(usb, spec.vendor_id, spec.product_id, spec.name, std::nullopt, serial);
+        usb_device_record(usb, setup.vendor_id, setup.product_id, setup.name, std::nullopt, serial);
     records += "P: " + interface + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n";
-    records += "P: " + hid + "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hid_id + "\nE: HID_NAME=" + spec.name +
-               "\nE: HID_UNIQ=" + spec.serial_number + "\n";
-    records += attribute_line(
-        "uevent", "HID_ID=" + hid_id + "\nHID_NAME=" + spec.name + "\nHID_UNIQ=" + spec.serial_number + "\n");
+    records += "P: " + hid + "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hid_id + "\nE: HID_NAME=" + setup.name +
+               "\nE: HID_UNIQ=" + setup.serial_number + "\n";
+    records += attribute_line("uevent", "HID_ID=" + hid_id + "\nHID_NAME=" + setup.name +
+                                            "\nHID_UNIQ=" + setup.serial_number + "\n");
     records += "H: report_descriptor=" + std::string(descriptor) + "\n\n";
-    records += "P: " + hidraw + "\nN: " + spec.hidraw + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" +
-               spec.hidraw + "\nA: dev=247:" + std::to_string(number) + "\n";
+    records += "P: " + hidraw + "\nN: " + setup.hidraw + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" +
+               setup.hidraw + "\nA: dev=247:" + std::to_string(number) + "\n";
     m_bed->add(records);
     // hidapi reads the descriptor through the hidraw node's link to its HID device.
     umockdev_testbed_set_attribute_link(m_bed->testbed, ("/sys" + hidraw).c_str(), "device", "../..");
 
     auto handler = std::make_unique<HidHandler>(HidHandler{static_cast<int>(descriptor.size() / 2)});
-    const std::string node = "/dev/" + spec.hidraw;
+    const std::string node = "/dev/" + setup.hidraw;
     bool attached = false;
     m_bed->on_ioctl_thread([&] {
         UMockdevIoctlBase* object = umockdev_ioctl_base_new();

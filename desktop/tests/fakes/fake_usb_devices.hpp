@@ -14,7 +14,7 @@
 namespace kelto_test {
 
 /// A USB serial adapter as udev shows it: a tty under a USB device.
-struct FakeSerialPortSpec {
+struct FakeSerialPortSetup {
     std::string tty = "ttyUSB0";
     std::uint16_t vendor_id = 0x1a86;
     std::uint16_t product_id = 0x7523;
@@ -24,7 +24,7 @@ struct FakeSerialPortSpec {
 };
 
 /// A USB HID interface: a boot keyboard, or a vendor-defined interface of the same device.
-struct FakeHidSpec {
+struct FakeHidSetup {
     std::string hidraw = "hidraw0";
     std::uint16_t vendor_id = 0x1a2b;
     std::uint16_t product_id = 0x0003;
@@ -50,8 +50,8 @@ public:
     std::string root_dir() const;
 
     /// The serial port's far end; its `port_name()` is the pseudo-terminal, not /dev/ttyUSB0.
-    SerialLine add_serial_port(const FakeSerialPortSpec& spec);
-    FakeHidDevice add_hid_device(const FakeHidSpec& spec);
+    SerialLine add_serial_port(const FakeSerialPortSetup& setup);
+    FakeHidDevice add_hid_device(const FakeHidSetup& setup);
 
     struct Bed;
 
