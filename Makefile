@@ -48,6 +48,8 @@ native-test: native
 	ctest --test-dir build/test --output-on-failure -j8
 	ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/sanitize --output-on-failure -j8
+	$(call native,build/tsan,Debug,$(TEST_DEPLOYMENT),-DKELTO_TSAN=ON)
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j4 -R 'UsbScannerRaces'
 
 web-test: setup
 	npm run --workspaces --if-present test

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "lib/external_link.hpp"
+#include "lib/usb_scanner_commands.hpp"
 #include "net/probe.hpp"
 #include "shell/deployment.hpp"
 #include "updater/update_download.hpp"
@@ -25,7 +26,7 @@ Expected<Json> hardware_capabilities(const CommandCall&) {
     return Json{{"qrScanner", true}, {"fingerprint", true}, {"cardReader", false}, {"labelPrinter", false}};
 }
 
-/// Serial and HID scanners need no grant from the system on Linux.
+/// Serial and HID scanners need no grant from the system on Linux: both access commands say so.
 Expected<Json> usb_scanner_request_access(const CommandCall&) {
     return Json("granted");
 }
@@ -96,6 +97,11 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"open_external", CommandRuns::sync, run_sync<open_external>},
     {"update_install", CommandRuns::task, run_task<update_install>},
     {"update_download", CommandRuns::task, run_task<update_download>},
+    {"usb_scanner_stop", CommandRuns::sync, run_sync<usb_scanner_stop_command>},
+    {"usb_scanner_start", CommandRuns::sync, run_sync<usb_scanner_start_command>},
+    {"usb_scanner_status", CommandRuns::sync, run_sync<usb_scanner_status_command>},
+    {"usb_scanner_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
+    {"usb_scanner_devices", CommandRuns::sync, run_sync<usb_scanner_devices_command>},
     {"hardware_capabilities", CommandRuns::sync, run_sync<hardware_capabilities>},
     {"usb_scanner_request_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
 });

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "hardware/usb_scanner/usb_scanner.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/setup.hpp"
 #include "net/net_monitor.hpp"
@@ -29,6 +30,7 @@ int run(shell::RunSettings settings) {
     });
     builder.manage<net::NetState>();
     // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
+    builder.manage<hardware::usb_scanner::UsbScanner>();
     builder.invoke_handler({command_runs, dispatch_command});
     builder.setup(setup_hook);
 
