@@ -6,6 +6,7 @@
 #include <asio/detached.hpp>
 #include <exception>
 
+#include "hardware/fingerprint/fingerprint_commands.hpp"
 #include "lib/external_link.hpp"
 #include "net/probe.hpp"
 #include "shell/deployment.hpp"
@@ -96,7 +97,14 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"open_external", CommandRuns::sync, run_sync<open_external>},
     {"update_install", CommandRuns::task, run_task<update_install>},
     {"update_download", CommandRuns::task, run_task<update_download>},
+    {"fingerprint_open", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_open>},
+    {"fingerprint_close", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_close>},
+    {"fingerprint_enrol", CommandRuns::task, run_task<hardware::fingerprint::fingerprint_enrol>},
+    {"fingerprint_status", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_status>},
+    {"fingerprint_refresh", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_refresh>},
     {"hardware_capabilities", CommandRuns::sync, run_sync<hardware_capabilities>},
+    {"fingerprint_watch_stop", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_stop>},
+    {"fingerprint_watch_start", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_start>},
     {"usb_scanner_request_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
 });
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "hardware/fingerprint/fingerprint_status.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/setup.hpp"
 #include "net/net_monitor.hpp"
@@ -24,6 +25,7 @@ int run(shell::RunSettings settings) {
     shell::AppBuilder builder;
     builder.manage<net::NetState>();
     // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
+    builder.manage<hardware::fingerprint::Fingerprint>();
     builder.invoke_handler({command_runs, dispatch_command});
     builder.setup(setup_hook);
 
