@@ -61,13 +61,14 @@ std::optional<int> minutia_direction(FpMinutia* minutia, int x, int y) {
     return fields[4];
 }
 
-// The detector is not documented as reentrant: one image at a time.
+// The detector is not documented as reentrant: libfprint sees one image at a time.
 std::mutex detector_mutex;
 
 }  // namespace
 
 Expected<std::vector<DetectedMinutia>> detect_minutiae(std::span<const std::uint8_t> pixels, int width,
                                                        int height) {
+    std::lock_guard lock(detector_mutex);
     ImageHandle image(fp_image_new(width, height));
     gsize length = 0;
     // The image owns its pixel buffer and offers no setter: filling it in place is how it is used.
@@ -75,7 +76,6 @@ Expected<std::vector<DetectedMinutia>> detect_minutiae(std::span<const std::uint
     if (!data || length > pixels.size()) return fail("the image does not match its size");
     std::memcpy(data, pixels.data(), length);
 
-    std::lock_guard lock(detector_mutex);
     Detection detection;
     {
         PrivateMainContext context;

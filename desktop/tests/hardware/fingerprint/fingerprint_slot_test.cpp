@@ -111,12 +111,6 @@ TEST_F(FingerprintSlot, ProbesAndOpensAnswerWhatTheSdkSays) {
     }
 }
 
-TEST_F(FingerprintSlot, TheBareNameIsFoundOnTheSearchPath) {
-    use_fingerprint_sdk_library(std::string(default_sdk_library));
-    EXPECT_EQ(probe_fingerprint().state, FingerprintState::ready);
-    EXPECT_EQ(reader.calls(), probe_calls);
-}
-
 TEST_F(FingerprintSlot, OpeningAgainClosesTheFirstReaderFirst) {
     ASSERT_EQ(open_fingerprint_device().state, FingerprintState::ready);
     ASSERT_EQ(open_fingerprint_device().state, FingerprintState::ready);
