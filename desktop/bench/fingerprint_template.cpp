@@ -1,6 +1,9 @@
 // Making a template from one reader image, beside its floor: libfprint's minutiae detection of
 // the same image alone (a fresh image filled, detected on a private main context, minutiae read).
-// The template may cost at most 1.1 times the floor.
+// The template may cost at most 1.1 times the floor. The work runs on libfprint's worker thread,
+// so time is measured on the clock, not as this thread's processor time. Run it with
+// --benchmark_repetitions=8 --benchmark_enable_random_interleaving=true and compare the medians:
+// run one after the other, the second suffers from whatever else the machine is doing.
 #include <benchmark/benchmark.h>
 #include <fprint.h>
 
@@ -23,7 +26,8 @@ const kelto_test::GreyImage& reader_image() {
 }
 
 void on_detected(GObject* image, GAsyncResult* result, gpointer done) {
-    fp_image_detect_minutiae_finish(FP_IMAGE(image), result, nullptr);
+    GError* error = nullptr;
+    if (!fp_image_detect_minutiae_finish(FP_IMAGE(image), result, &error)) g_error_free(error);
     *static_cast<bool*>(done) = true;
 }
 
@@ -32,7 +36,8 @@ void libfprint_detection(benchmark::State& state) {
     for (auto _ : state) {
         FpImage* image = fp_image_new(static_cast<int>(source.width), static_cast<int>(source.height));
         gsize length = 0;
-        std::memcpy(const_cast<guchar*>(fp_image_get_data(image, &length)), source.pixels.data(), length);
+        auto* pixels = const_cast<guchar*>(fp_image_get_data(image, &length));
+        std::memcpy(pixels, source.pixels.data(), length);
         GMainContext* context = g_main_context_new();
         g_main_context_push_thread_default(context);
         bool done = false;
@@ -41,6 +46,7 @@ void libfprint_detection(benchmark::State& state) {
         g_main_context_pop_thread_default(context);
         g_main_context_unref(context);
         GPtrArray* minutiae = fp_image_get_minutiae(image);
+        if (!minutiae || minutiae->len == 0) state.SkipWithError("the image gave no minutiae");
         for (guint index = 0; minutiae && index < minutiae->len; ++index) {
             int x = 0;
             int y = 0;
@@ -63,7 +69,7 @@ void fingerprint_template(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(libfprint_detection)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(fingerprint_template)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(libfprint_detection)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(fingerprint_template)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 BENCHMARK_MAIN();

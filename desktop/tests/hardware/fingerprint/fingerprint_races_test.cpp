@@ -31,15 +31,14 @@ TEST_F(FingerprintRaces, QuickStopsAndStartsNeverMakeASecondWatch) {
     reader.place_finger(kelto_test::draw_ridges(300, 400, 30, kelto_test::sample_forks()));
     ASSERT_TRUE(command("fingerprint_watch_start"));
     ASSERT_TRUE(kelto_test::eventually([] { return !WATCH_IDLE.load(); }, 3s));
-    int most = 0;
     for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(command("fingerprint_watch_stop"));
         ASSERT_TRUE(command("fingerprint_watch_start"));
-        most = std::max(most, kelto_test::fingerprint_threads());
+        // A thread that has just decided to end may not have left yet; a second watch never leaves.
+        EXPECT_TRUE(kelto_test::eventually([] { return kelto_test::fingerprint_threads() <= 1; }, 1s))
+            << "round " << round;
         std::this_thread::sleep_for(std::chrono::milliseconds(round * 7 % 50));
-        most = std::max(most, kelto_test::fingerprint_threads());
     }
-    EXPECT_EQ(most, 1);
     // The one thread still captures.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(kelto_test::fingerprint_threads(), 1);
