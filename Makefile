@@ -48,8 +48,8 @@ native-test: native
 	ctest --test-dir build/test --output-on-failure -j8
 	ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/sanitize --output-on-failure -j8
-	$(call native,build/tsan,Debug,$(TEST_DEPLOYMENT),-DKELTO_TSAN=ON)
-	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j4 -R 'UsbScannerRaces'
+	$(call native,build/tsan,RelWithDebInfo,$(TEST_DEPLOYMENT),-DKELTO_TSAN=ON)
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(REPO)/desktop/tests/tsan-suppressions.txt" ctest --test-dir build/tsan --output-on-failure -j8 -R 'UsbScannerRaces|FingerprintRaces'
 
 web-test: setup
 	npm run --workspaces --if-present test

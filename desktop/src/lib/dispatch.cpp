@@ -6,6 +6,7 @@
 #include <asio/detached.hpp>
 #include <exception>
 
+#include "hardware/fingerprint/fingerprint_commands.hpp"
 #include "lib/external_link.hpp"
 #include "lib/usb_scanner_commands.hpp"
 #include "net/probe.hpp"
@@ -98,11 +99,18 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"update_install", CommandRuns::task, run_task<update_install>},
     {"update_download", CommandRuns::task, run_task<update_download>},
     {"usb_scanner_stop", CommandRuns::sync, run_sync<usb_scanner_stop_command>},
+    {"fingerprint_open", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_open>},
     {"usb_scanner_start", CommandRuns::sync, run_sync<usb_scanner_start_command>},
+    {"fingerprint_close", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_close>},
+    {"fingerprint_enrol", CommandRuns::task, run_task<hardware::fingerprint::fingerprint_enrol>},
     {"usb_scanner_status", CommandRuns::sync, run_sync<usb_scanner_status_command>},
     {"usb_scanner_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
+    {"fingerprint_status", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_status>},
     {"usb_scanner_devices", CommandRuns::sync, run_sync<usb_scanner_devices_command>},
+    {"fingerprint_refresh", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_refresh>},
     {"hardware_capabilities", CommandRuns::sync, run_sync<hardware_capabilities>},
+    {"fingerprint_watch_stop", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_stop>},
+    {"fingerprint_watch_start", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_start>},
     {"usb_scanner_request_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
 });
 

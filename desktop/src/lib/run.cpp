@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hardware/usb_scanner/usb_scanner.hpp"
+#include "hardware/fingerprint/fingerprint_status.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/setup.hpp"
 #include "net/net_monitor.hpp"
@@ -31,6 +32,7 @@ int run(shell::RunSettings settings) {
     builder.manage<net::NetState>();
     // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
     builder.manage<hardware::usb_scanner::UsbScanner>();
+    builder.manage<hardware::fingerprint::Fingerprint>();
     builder.invoke_handler({command_runs, dispatch_command});
     builder.setup(setup_hook);
 
