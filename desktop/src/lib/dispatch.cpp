@@ -6,6 +6,7 @@
 #include <asio/detached.hpp>
 #include <exception>
 
+#include "hardware/camera/scanner_commands.hpp"
 #include "lib/external_link.hpp"
 #include "net/probe.hpp"
 #include "shell/deployment.hpp"
@@ -96,6 +97,12 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"open_external", CommandRuns::sync, run_sync<open_external>},
     {"update_install", CommandRuns::task, run_task<update_install>},
     {"update_download", CommandRuns::task, run_task<update_download>},
+    {"qr_scanner_stop", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_stop>},
+    {"qr_scanner_start", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_start>},
+    {"camera_permission", CommandRuns::task, run_task<hardware::camera::commands::camera_permission>},
+    {"qr_scanner_status", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_status>},
+    {"qr_scanner_devices", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_devices>},
+    {"qr_scanner_simulate", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_simulate>},
     {"hardware_capabilities", CommandRuns::sync, run_sync<hardware_capabilities>},
     {"usb_scanner_request_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
 });

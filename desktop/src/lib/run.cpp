@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "hardware/camera/scanner.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/setup.hpp"
 #include "net/net_monitor.hpp"
@@ -23,7 +24,8 @@ constexpr std::size_t context_stack_bytes = 8 * 1024 * 1024;
 int run(shell::RunSettings settings) {
     shell::AppBuilder builder;
     builder.manage<net::NetState>();
-    // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
+    builder.manage<hardware::camera::Scanner>();
+    // The USB scanner and fingerprint records join here, in that order, with their commands.
     builder.invoke_handler({command_runs, dispatch_command});
     builder.setup(setup_hook);
 
