@@ -48,6 +48,8 @@ native-test: native
 	ctest --test-dir build/test --output-on-failure -j8
 	ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/sanitize --output-on-failure -j8
+	$(call native,build/tsan,RelWithDebInfo,$(TEST_DEPLOYMENT),-DKELTO_TSAN=ON)
+	TSAN_OPTIONS=ignore_noninstrumented_modules=1 ctest --test-dir build/tsan -R 'CameraRaces' --output-on-failure
 
 web-test: setup
 	npm run --workspaces --if-present test

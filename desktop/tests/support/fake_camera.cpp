@@ -172,18 +172,13 @@ void install_fake_cameras(std::vector<FakeCamera> cameras) {
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
     shared.installed = std::move(cameras);
+    shared.most_open = shared.open;
 }
 
 FakeCameraUse fake_camera_use() {
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
     return {shared.open, shared.most_open};
-}
-
-void reset_most_open_fake_cameras() {
-    auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
-    shared.most_open = shared.open;
 }
 
 }  // namespace kelto_test

@@ -21,17 +21,16 @@ struct FakeCamera {
     std::chrono::microseconds frame_interval{33'333};
 };
 
-/// Puts these cameras first in GStreamer's device list, in this order, in place of earlier fakes.
-/// Starts GStreamer if it has not started yet.
+/// Puts these cameras first in GStreamer's device list, in this order, in place of earlier fakes,
+/// and starts counting the most open at once afresh. Starts GStreamer if it has not started yet.
 void install_fake_cameras(std::vector<FakeCamera> cameras);
 
-/// How many fake cameras are open now, and the most that were open at once since the last reset.
+/// How many fake cameras are open now, and the most that were open at once since they were installed.
 struct FakeCameraUse {
     int open = 0;
     int most_open = 0;
 };
 FakeCameraUse fake_camera_use();
-void reset_most_open_fake_cameras();
 
 /// The plug-in's entry, for the real program: with no cameras installed, the list is read from
 /// the JSON file named by KELTO_FAKE_CAMERAS ([{name, caps, location, listedCaps, loop, frameIntervalUs}]).

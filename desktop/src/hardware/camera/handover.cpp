@@ -21,6 +21,19 @@ std::optional<StartReport> StartChannel::wait_until(Deadline deadline) {
     return m_report;
 }
 
+bool Turns::take_until(Deadline deadline) {
+    std::unique_lock lock(m_mutex);
+    if (!m_changed.wait_until(lock, deadline, [&] { return !m_taken; })) return false;
+    m_taken = true;
+    return true;
+}
+
+void Turns::give_back() {
+    std::lock_guard lock(m_mutex);
+    m_taken = false;
+    m_changed.notify_one();
+}
+
 void CameraRelease::mark() {
     std::lock_guard lock(m_mutex);
     m_released = true;

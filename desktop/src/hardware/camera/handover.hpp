@@ -51,6 +51,36 @@ private:
     std::shared_ptr<StartChannel> m_channel;
 };
 
+/// One turn at a time, waited for until a deadline: starts take turns with it.
+class Turns {
+public:
+    /// True once the turn is this caller's; false when the deadline passed first.
+    bool take_until(Deadline deadline);
+    void give_back();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_taken = false;
+};
+
+/// Holds a turn taken from `Turns` and gives it back when it goes.
+class Turn {
+public:
+    Turn(Turns& turns, Deadline deadline) : m_turns(turns), m_held(turns.take_until(deadline)) {}
+    ~Turn() {
+        if (m_held) m_turns.give_back();
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    Turns& m_turns;
+    bool m_held;
+};
+
 /// Marked by a worker once its camera is closed, so that the next start can open it.
 class CameraRelease {
 public:

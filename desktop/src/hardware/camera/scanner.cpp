@@ -62,8 +62,8 @@ Expected<ScannerStatus> qr_scanner_start(const shell::App& app, Scanner& scanner
                                          std::optional<std::uint32_t> device_index) {
     const auto deadline = std::chrono::steady_clock::now() + scanner.timings.start_wait;
     // Starts take turns; one that waited its whole limit for another answers with where that one left things.
-    std::unique_lock turn(scanner.starts, deadline);
-    if (!turn.owns_lock()) return qr_scanner_status(scanner);
+    Turn turn(scanner.starts, deadline);
+    if (!turn.held()) return qr_scanner_status(scanner);
 
     struct Found {
         std::optional<ScannerStatus> running;

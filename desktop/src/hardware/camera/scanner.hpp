@@ -54,7 +54,7 @@ struct Scanner {
     Guarded<ScannerRecord> record;
     const ScannerTimings timings;
     /// Starts run one at a time, so that no worker is left holding the camera unseen.
-    std::timed_mutex starts;
+    Turns starts;
     /// Held from storing a status until it is broadcast, so the page hears them in the order they
     /// were stored. Always taken before the record's lock, never while waiting.
     std::mutex publishing;

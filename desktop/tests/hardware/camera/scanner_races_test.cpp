@@ -12,7 +12,6 @@ class CameraRaces : public ScannerFixture {
 protected:
     void SetUp() override {
         install_fake_cameras({camera_showing("Front desk", FrameFormat::grey, {card("card")})});
-        reset_most_open_fake_cameras();
     }
 
     /// The statuses broadcast since the last `starting`.
@@ -76,7 +75,6 @@ protected:
         auto slow = camera_showing("Slow", FrameFormat::grey, {card("card")});
         slow.frame_interval = 1s;
         install_fake_cameras({slow});
-        reset_most_open_fake_cameras();
     }
 };
 
@@ -88,7 +86,8 @@ TEST_F(CameraRacesWithSlowCamera, StopDuringAStartWins) {
     caller.join();
 
     EXPECT_EQ(reply["state"], "idle") << reply.dump();
-    EXPECT_TRUE(wait_until([] { return fake_camera_use().open == 0; }, 5s)) << "the start's worker was told to end";
+    EXPECT_TRUE(wait_until([] { return fake_camera_use().open == 0; }, 5s))
+        << "the start's worker was told to end";
     EXPECT_EQ(states().front(), "starting");
     for (std::size_t i = 1; i < states().size(); ++i) EXPECT_EQ(states()[i], "idle") << i;
     expect_page_agrees();

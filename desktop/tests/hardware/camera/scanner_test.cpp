@@ -141,6 +141,27 @@ TEST_F(CameraScanner, StopWithNothingRunningStoresAndBroadcastsIdle) {
     EXPECT_EQ(*call("qr_scanner_status"), stopped);
 }
 
+TEST_F(CameraScanner, PoisonedRecordRefusesStartsAndStillBroadcasts) {
+    install_fake_cameras({camera_showing("Front desk", FrameFormat::grey, {card("card")})});
+    EXPECT_THROW(
+        (void)scanner().record.with([](auto&) -> int { throw std::runtime_error("a holder failed"); }),
+        std::runtime_error);
+    const auto before = kelto_lib::unix_millis();
+
+    auto start = call("qr_scanner_start");
+    ASSERT_FALSE(start);
+    EXPECT_EQ(start.error(), "scanner state poisoned");
+    EXPECT_TRUE(statuses().empty());
+    EXPECT_EQ(fake_camera_use().most_open, 0) << "no worker starts";
+
+    auto stopped = *call("qr_scanner_stop");
+    EXPECT_EQ(stopped["state"], "idle");
+    EXPECT_EQ(statuses(), std::vector<Json>{stopped}) << "storing is skipped, the broadcast is not";
+    auto status = *call("qr_scanner_status");
+    EXPECT_EQ(status["state"], "idle");
+    EXPECT_GE(status["checkedAt"].get<std::uint64_t>(), before) << "a fresh idle status";
+}
+
 TEST_F(CameraScanner, UnpluggedCameraEndsInAnErrorWithItsName) {
     auto camera = camera_showing("Unplugged", FrameFormat::grey, {card("a"), card("b")});
     camera.loop = false;
@@ -171,6 +192,21 @@ TEST_F(CameraScanner, TheClosestListedFormatIsAskedForExactly) {
     ASSERT_TRUE(wait_until([] { return fake_camera_use().open == 0; }, 5s));
     // Asking for 1280 × 720 of a camera that streams 640 × 360 cannot be met.
     EXPECT_EQ(start({{"deviceIndex", 1}})["state"], "error");
+}
+
+TEST_F(CameraScanner, ProcessExitsCleanlyWhileTheCameraRuns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto busy = camera_showing("Front desk", FrameFormat::mjpeg, {card("one"), card("two")});
+    busy.frame_interval = 1ms;
+    EXPECT_EXIT(
+        {
+            install_fake_cameras({busy});
+            if (start()["state"] != "running") std::_Exit(3);
+            // Decoding all the while: the codes alternate, so every frame is announced.
+            if (!test_app.wait_for_events(kelto_lib::hardware::qr_scan_event, 10, 5s)) std::_Exit(4);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CameraScanner, ArgumentsAndTheSmallCommands) {
