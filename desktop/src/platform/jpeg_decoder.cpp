@@ -20,7 +20,8 @@ JpegDecoder::~JpegDecoder() = default;
 
 namespace {
 
-constexpr auto largest_jpeg = static_cast<std::size_t>(std::numeric_limits<unsigned long>::max());
+// libjpeg-turbo takes sizes as unsigned long, which holds any size_t on Linux.
+static_assert(sizeof(unsigned long) >= sizeof(std::size_t));
 
 std::string error_text(tjhandle decoder) {
     return std::string("the JPEG frame could not be read: ") + tjGetErrorStr2(decoder);
@@ -31,7 +32,7 @@ std::string error_text(tjhandle decoder) {
 Expected<JpegDecoder::Size> JpegDecoder::read_size(std::span<const std::uint8_t> jpeg) {
     if (!m_handle->decoder)
         return fail(std::string("libjpeg-turbo could not start: ") + tjGetErrorStr2(nullptr));
-    if (jpeg.empty() || jpeg.size() > largest_jpeg) return fail("the JPEG frame is empty");
+    if (jpeg.empty()) return fail("the JPEG frame is empty");
     int width = 0;
     int height = 0;
     int subsampling = 0;
@@ -49,8 +50,8 @@ Expected<Done> JpegDecoder::decode_rgb(std::span<const std::uint8_t> jpeg, Size 
         return fail(std::string("libjpeg-turbo could not start: ") + tjGetErrorStr2(nullptr));
     const auto needed = std::uint64_t{size.width} * size.height * 3;
     constexpr auto largest_side = static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 3);
-    if (jpeg.empty() || jpeg.size() > largest_jpeg || size.width == 0 || size.height == 0 ||
-        size.width > largest_side || size.height > largest_side || rgb.size() < needed)
+    if (jpeg.empty() || size.width == 0 || size.height == 0 || size.width > largest_side ||
+        size.height > largest_side || rgb.size() < needed)
         return fail("the JPEG frame does not fit its picture");
     const int pitch = static_cast<int>(size.width * 3);
     if (tjDecompress2(m_handle->decoder, jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb.data(),

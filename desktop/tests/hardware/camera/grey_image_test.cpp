@@ -119,6 +119,11 @@ TEST(GreyImage, FramesThatDoNotHoldTheirPictureAreRefused) {
         << "a JPEG of another size than the camera said";
     EXPECT_TRUE(converter.convert(view_of(FrameFormat::mjpeg, 0, 0, jpeg), grey))
         << "a camera that states no size";
+    // Webcams often end a JPEG early or pad it: libjpeg-turbo warns and the picture is still used.
+    auto large = kelto_test::encode_frame(gradient(320, 240), FrameFormat::mjpeg);
+    large.resize(large.size() * 3 / 4);
+    EXPECT_TRUE(converter.convert(view_of(FrameFormat::mjpeg, 320, 240, large), grey))
+        << "cut in its picture data";
     const std::span<const std::uint8_t> rows(noise);
     EXPECT_TRUE(converter.convert(FrameView{FrameFormat::grey, 4, 2, {{{rows.first(12), 8}}}}, grey))
         << "the last row needs no padding";
