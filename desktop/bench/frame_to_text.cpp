@@ -55,13 +55,15 @@ struct Floor {
     std::vector<std::uint8_t> rgb = std::vector<std::uint8_t>(std::size_t{width} * height * 3);
     ZXing::DecodeHints hints = ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode);
 
-    std::vector<std::string> run(const std::vector<std::uint8_t>& jpeg, const kelto_lib::hardware::camera::GreyImage& grey) {
-        if (tjDecompress2(decoder.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb.data(), width, 0,
-                          height, TJPF_RGB, 0) != 0)
+    std::vector<std::string> run(const std::vector<std::uint8_t>& jpeg,
+                                 const kelto_lib::hardware::camera::GreyImage& grey) {
+        if (tjDecompress2(decoder.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb.data(),
+                          width, 0, height, TJPF_RGB, 0) != 0)
             return {};
         benchmark::DoNotOptimize(rgb.data());
         std::vector<std::string> texts;
-        for (const auto& result : ZXing::ReadBarcodes({grey.pixels.data(), width, height, ZXing::ImageFormat::Lum}, hints))
+        for (const auto& result :
+             ZXing::ReadBarcodes({grey.pixels.data(), width, height, ZXing::ImageFormat::Lum}, hints))
             texts.push_back(result.text());
         return texts;
     }
