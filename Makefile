@@ -49,7 +49,8 @@ native-test: native
 	ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/sanitize --output-on-failure -j8
 	$(call native,build/tsan,RelWithDebInfo,$(TEST_DEPLOYMENT),-DKELTO_TSAN=ON)
-	TSAN_OPTIONS="halt_on_error=1 suppressions=$(REPO)/desktop/tests/tsan-suppressions.txt" ctest --test-dir build/tsan --output-on-failure -j8 -R 'UsbScannerRaces|FingerprintRaces'
+	TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1 suppressions=$(REPO)/desktop/tests/tsan-suppressions.txt" \
+	  ctest --test-dir build/tsan --output-on-failure -j8 -R 'UsbScannerRaces|FingerprintRaces|CameraRaces'
 
 web-test: setup
 	npm run --workspaces --if-present test

@@ -6,6 +6,7 @@
 #include <asio/detached.hpp>
 #include <exception>
 
+#include "hardware/camera/scanner_commands.hpp"
 #include "hardware/fingerprint/fingerprint_commands.hpp"
 #include "lib/external_link.hpp"
 #include "lib/usb_scanner_commands.hpp"
@@ -98,16 +99,22 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"open_external", CommandRuns::sync, run_sync<open_external>},
     {"update_install", CommandRuns::task, run_task<update_install>},
     {"update_download", CommandRuns::task, run_task<update_download>},
+    {"qr_scanner_stop", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_stop>},
     {"usb_scanner_stop", CommandRuns::sync, run_sync<usb_scanner_stop_command>},
     {"fingerprint_open", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_open>},
+    {"qr_scanner_start", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_start>},
     {"usb_scanner_start", CommandRuns::sync, run_sync<usb_scanner_start_command>},
     {"fingerprint_close", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_close>},
     {"fingerprint_enrol", CommandRuns::task, run_task<hardware::fingerprint::fingerprint_enrol>},
+    {"camera_permission", CommandRuns::task, run_task<hardware::camera::commands::camera_permission>},
+    {"qr_scanner_status", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_status>},
     {"usb_scanner_status", CommandRuns::sync, run_sync<usb_scanner_status_command>},
     {"usb_scanner_access", CommandRuns::sync, run_sync<usb_scanner_request_access>},
     {"fingerprint_status", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_status>},
+    {"qr_scanner_devices", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_devices>},
     {"usb_scanner_devices", CommandRuns::sync, run_sync<usb_scanner_devices_command>},
     {"fingerprint_refresh", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_refresh>},
+    {"qr_scanner_simulate", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_simulate>},
     {"hardware_capabilities", CommandRuns::sync, run_sync<hardware_capabilities>},
     {"fingerprint_watch_stop", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_stop>},
     {"fingerprint_watch_start", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_watch_start>},

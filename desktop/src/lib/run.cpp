@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "hardware/usb_scanner/usb_scanner.hpp"
+#include "hardware/camera/scanner.hpp"
 #include "hardware/fingerprint/fingerprint_status.hpp"
+#include "hardware/usb_scanner/usb_scanner.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/setup.hpp"
 #include "net/net_monitor.hpp"
@@ -30,7 +31,7 @@ int run(shell::RunSettings settings) {
                                      {context.grant.fetch_allow, context.grant.fetch_deny});
     });
     builder.manage<net::NetState>();
-    // The camera, USB scanner and fingerprint records join here, in that order, with their commands.
+    builder.manage<hardware::camera::Scanner>();
     builder.manage<hardware::usb_scanner::UsbScanner>();
     builder.manage<hardware::fingerprint::Fingerprint>();
     builder.invoke_handler({command_runs, dispatch_command});
