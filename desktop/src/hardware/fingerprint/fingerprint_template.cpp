@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/base64.hpp"
+#include "shell/base64.hpp"
 
 namespace kelto_lib::hardware::fingerprint {
 
@@ -57,7 +57,7 @@ std::string encode_template(std::span<const TemplateView> views) {
             append_u32(bytes, static_cast<std::uint32_t>(minutia.theta));
         }
     }
-    return platform::base64_encode(bytes);
+    return base64_encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::string> build_template(std::span<const CapturedImage> images) {
