@@ -69,8 +69,9 @@ TEST_F(FingerprintRaces, ProbesNeverOverlapAnotherThreadsReader) {
 }
 
 TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
-    // Each capture outlasts the open's 2 s wait for the watch.
-    reader.set_acquire_delay(2300ms);
+    // Each capture outlasts the open's 2 s wait for the watch, with room for a busy machine to
+    // notice the capture late.
+    reader.set_acquire_delay(4500ms);
     ASSERT_TRUE(command("fingerprint_watch_start"));
     ASSERT_TRUE(kelto_test::eventually(
         [&] {
@@ -86,7 +87,7 @@ TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
 
     // The watch finishes its capture and lets go of its own reader, not of this one.
     reader.set_acquire_delay(0ms);
-    ASSERT_TRUE(kelto_test::eventually([] { return WATCH_IDLE.load(); }, 3s));
+    ASSERT_TRUE(kelto_test::eventually([] { return WATCH_IDLE.load(); }, 6s));
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(open_image_size());
     EXPECT_THAT(calls_after_last("ZKFPM_OpenDevice"),
