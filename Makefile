@@ -28,7 +28,7 @@ define native
 endef
 
 build: web
-	$(call native,build/release,Release,$(DEPLOYMENT),)
+	$(call native,build/release,Release,$(DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
 	cp build/release/kelto build/kelto
 
 native: web
