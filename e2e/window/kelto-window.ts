@@ -253,7 +253,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       // The program outlives its launcher when the driver ends only the launcher.
       const program = Number(await readFile(path.join(home, "program.pid"), "utf8").catch(() => ""));
       const ended = await readFile(path.join(home, "program.status"), "utf8").catch(() => "");
-      if (program && ended === "") left.push({ pid: program, name: "kelto-test" });
+      if (program && ended === "")
+        left.push({ pid: program, name: "kelto-test" }, ...(await descendants(program)));
       for (const { pid } of left) {
         try {
           process.kill(pid, "SIGKILL");
@@ -266,7 +267,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         driver.kill();
         await exited;
       }
-      await rm(home, { recursive: true, force: true });
+      // Web processes that outlive the program may still be writing their caches for a moment.
+      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
   await window.waitFor(`document.readyState === "complete" && location.origin === "kelto://localhost"`);
