@@ -30,6 +30,10 @@ export type ScriptArgument = string | number | boolean | object | null | undefin
 export interface LaunchOptions {
   /** Seconds the stand-in `xdg-open` waits before it exits, as a slow browser start would. */
   openDelaySeconds?: number;
+  /** Variables set for the program alone (the driver runs without them). */
+  environment?: Record<string, string>;
+  /** A command that the program is started through, such as `umockdev-wrapper`. */
+  prefix?: string[];
 }
 
 export interface KeltoWindow {
@@ -50,6 +54,10 @@ export interface KeltoWindow {
   downloads(): Promise<string[]>;
   /** The ids of the window's web processes. */
   webProcesses(): Promise<number[]>;
+  /** The id of the program's own process. */
+  programPid(): Promise<number>;
+  /** Waits for the program to end and gives its status as a shell tells it (128 + n: signal n). */
+  programExit(timeoutMs: number): Promise<number>;
   close(): Promise<void>;
 }
 
@@ -130,8 +138,31 @@ async function prepareHome(options: LaunchOptions): Promise<string> {
   return home;
 }
 
+const quoted = (text: string) => `'${text.replaceAll("'", `'\\''`)}'`;
+
+/**
+ * The "binary" the driver starts: the program with its own variables, through `prefix`, writing
+ * down its pid and how it ended, which the driver (its parent) would otherwise keep to itself.
+ */
+async function writeLauncher(home: string, options: LaunchOptions): Promise<string> {
+  const launcher = path.join(home, "kelto-test");
+  const exports = Object.entries(options.environment ?? {}).map(
+    ([name, value]) => `export ${name}=${quoted(value)}\n`,
+  );
+  const command = [...(options.prefix ?? []), executable].map(quoted).join(" ");
+  await writeFile(
+    launcher,
+    `#!/bin/sh\n${exports.join("")}${command} "$@" &\n` +
+      `echo $! > ${quoted(path.join(home, "program.pid"))}\n` +
+      `wait $!\necho $? > ${quoted(path.join(home, "program.status"))}\n`,
+    { mode: 0o755 },
+  );
+  return launcher;
+}
+
 export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWindow> {
   const home = await prepareHome(options);
+  const launcher = await writeLauncher(home, options);
   const port = await freePort();
   const driver = await startDriver(home, port);
   let client: Client;
@@ -145,7 +176,7 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       connectionRetryCount: 0,
       capabilities: {
         "webkitgtk:browserOptions": {
-          binary: executable,
+          binary: launcher,
           args: ["--automation", `--observer-script=${path.join(home, "policy-observer.js")}`],
         },
       } as WebdriverIO.Capabilities,
@@ -204,10 +235,26 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         .filter(({ name }) => name === "WebKitWebProces")
         .map(({ pid }) => pid);
     },
+    programPid: () =>
+      until(
+        "the program's pid",
+        15_000,
+        async () => Number(await readFile(path.join(home, "program.pid"), "utf8")) || undefined,
+      ),
+    programExit: (timeoutMs) =>
+      until("the program to end", timeoutMs, async () => {
+        const status = await readFile(path.join(home, "program.status"), "utf8").catch(() => "");
+        return status.trim() === "" ? undefined : Number(status);
+      }),
     async close() {
       await client.deleteSession().catch(() => {});
       // A session the driver gave up on leaves the program running: end what this window started.
       const left = driver.pid === undefined ? [] : await descendants(driver.pid);
+      // The program outlives its launcher when the driver ends only the launcher.
+      const program = Number(await readFile(path.join(home, "program.pid"), "utf8").catch(() => ""));
+      const ended = await readFile(path.join(home, "program.status"), "utf8").catch(() => "");
+      if (program && ended === "")
+        left.push({ pid: program, name: "kelto-test" }, ...(await descendants(program)));
       for (const { pid } of left) {
         try {
           process.kill(pid, "SIGKILL");
@@ -220,7 +267,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         driver.kill();
         await exited;
       }
-      await rm(home, { recursive: true, force: true });
+      // Web processes that outlive the program may still be writing their caches for a moment.
+      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
   await window.waitFor(`document.readyState === "complete" && location.origin === "kelto://localhost"`);

@@ -354,6 +354,10 @@ gboolean on_main_window_delete(GtkWidget*, GdkEvent*, gpointer data) {
     return TRUE;
 }
 
+void on_main_view_close(WebKitWebView*, gpointer data) {
+    static_cast<State*>(data)->end_loop(0);
+}
+
 gboolean on_loop_started(gpointer data) {
     auto& state = *static_cast<State*>(data);
     if (state.started) state.started();
@@ -448,6 +452,9 @@ Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, Win
     set_icon(GTK_WINDOW(s.window), config.icon_png);
     gtk_container_add(GTK_CONTAINER(s.window), GTK_WIDGET(s.view));
     g_signal_connect(s.window, "delete-event", G_CALLBACK(on_main_window_delete), &s);
+    // The driver's close-window command reaches the view as "close": it ends the program just as
+    // the window manager's close does.
+    if (s.settings.automation_allowed) g_signal_connect(s.view, "close", G_CALLBACK(on_main_view_close), &s);
     return std::unique_ptr<Desktop>(new Desktop(std::move(state)));
 }
 
