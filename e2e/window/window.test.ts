@@ -239,17 +239,21 @@ describe("navigation", () => {
     await kelto.run(
       `location.href = URL.createObjectURL(new Blob(["<p>not the app</p>"], { type: "text/html" }));`,
     );
-    await settleDown();
+    const expected = [
+      "https://news.kelto.localhost/article",
+      "https://docs.kelto.localhost/guide",
+      "mailto:office@school.kelto.localhost",
+      "https://ads.kelto.localhost/landing",
+    ];
+    // An https link reaches the browser once its request has failed, later on a busy machine.
+    const deadline = Date.now() + 10_000;
+    let opened = await kelto.openedInBrowser();
+    while (!expected.every((url) => opened.includes(url)) && Date.now() < deadline) {
+      await settleDown();
+      opened = await kelto.openedInBrowser();
+    }
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
-    const opened = await kelto.openedInBrowser();
-    expect(opened).toEqual(
-      expect.arrayContaining([
-        "https://news.kelto.localhost/article",
-        "https://docs.kelto.localhost/guide",
-        "mailto:office@school.kelto.localhost",
-        "https://ads.kelto.localhost/landing",
-      ]),
-    );
+    expect(opened).toEqual(expect.arrayContaining(expected));
     expect(opened.filter((url) => url.startsWith("file:"))).toEqual([]);
   });
 
