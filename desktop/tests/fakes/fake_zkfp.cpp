@@ -8,7 +8,8 @@
 //   refuse-open       present: ZKFPM_OpenDevice returns null
 //   size              "width height" reported by ZKFPM_GetCaptureParamsEx (default: the presets)
 //   finger            a binary PGM image; present: a finger is on the reader
-//   acquire-delay-ms  how long each ZKFPM_AcquireFingerprint takes (default 0)
+//   acquire-delay-ms  how long each ZKFPM_AcquireFingerprint takes (default 0); read again while
+//                     it waits
 // Files it writes:
 //   calls             one line per call, by function name
 //   violations        one line per use that breaks the SDK's rules; a test fails on any
@@ -185,8 +186,11 @@ __attribute__((visibility("default"))) int ZKFPM_AcquireFingerprint(void* handle
         std::lock_guard lock(session.mutex);
         if (!call.check_handle(handle)) return -1;
     }
-    if (auto delay = read_number("acquire-delay-ms"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(*delay));
+    // The delay is read again while it runs, so a test can end a long capture by shortening it.
+    auto began = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - began <
+           std::chrono::milliseconds(read_number("acquire-delay-ms").value_or(0)))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!template_length || *template_length != 2048)
         violation("ZKFPM_AcquireFingerprint without a 2048-byte template");
     auto pressed = finger();

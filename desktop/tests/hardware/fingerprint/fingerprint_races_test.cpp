@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "hardware/fingerprint/fingerprint_device.hpp"
@@ -69,9 +70,8 @@ TEST_F(FingerprintRaces, ProbesNeverOverlapAnotherThreadsReader) {
 }
 
 TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
-    // Each capture outlasts the open's 2 s wait for the watch, with room for a busy machine to
-    // notice the capture late.
-    reader.set_acquire_delay(4500ms);
+    // The capture lasts until the test shortens it, so a busy machine cannot end it early.
+    reader.set_acquire_delay(60s);
     ASSERT_TRUE(command("fingerprint_watch_start"));
     ASSERT_TRUE(kelto_test::eventually(
         [&] {
@@ -80,13 +80,16 @@ TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
         },
         3s));
     auto before = steady_clock::now();
-    auto opened = command("fingerprint_open");
+    auto opening = std::async(std::launch::async, [&] { return command("fingerprint_open"); });
+    // The open gives the watch 2 s to let go, then waits for the capture under way.
+    ASSERT_EQ(opening.wait_for(2500ms), std::future_status::timeout);
+    reader.set_acquire_delay(0ms);
+    auto opened = opening.get();
     ASSERT_TRUE(opened);
     EXPECT_GE(steady_clock::now() - before, 2s);
     EXPECT_EQ((*opened)["state"], "ready");
 
-    // The watch finishes its capture and lets go of its own reader, not of this one.
-    reader.set_acquire_delay(0ms);
+    // The watch finished its capture and lets go of its own reader, not of this one.
     ASSERT_TRUE(kelto_test::eventually([] { return WATCH_IDLE.load(); }, 6s));
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(open_image_size());
