@@ -1,9 +1,9 @@
 import { hashPassword } from "../accounts/password";
 import { newId } from "../accounts/secret";
 import type { Database } from "../database/open";
-import { accounts, schools } from "../database/schema";
+import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
-import { demoPassword, demoSchools } from "./schools";
+import { demoClassroomCode, demoPassword, demoSchools } from "./schools";
 
 const day = 86_400_000;
 
@@ -49,6 +49,10 @@ export async function seedDatabase(db: Database, now: number): Promise<void> {
           longitude: place.coordinates.lang,
           createdAt: joinedAt,
         })
+        .run();
+      transaction
+        .insert(settings)
+        .values({ schoolId, name: "classroomCode", value: demoClassroomCode, updatedAt: joinedAt })
         .run();
     }
   });
