@@ -6,10 +6,7 @@ import { operation } from "./operation";
 export const schoolSettings = z
   .object({
     /** The four-digit PIN that unlocks the school's figures on a shared desk. */
-    classroomCode: z
-      .string()
-      .regex(/^\d{4}$/)
-      .optional(),
+    classroomCode: z.string().optional(),
   })
   .catchall(z.json());
 export type SettingValue = z.infer<ReturnType<typeof z.json>>;
