@@ -1,3 +1,5 @@
+"use client";
+
 import { useMutation } from "@tanstack/react-query";
 import { type UploadMode, uploadAttachment, uploadFiles } from "./upload-files";
 
