@@ -1,5 +1,3 @@
-"use client";
-
 import type { Operation } from "@kelto/contract";
 import { type UseMutationResult, useMutation } from "@tanstack/react-query";
 import type { z } from "zod";

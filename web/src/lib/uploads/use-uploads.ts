@@ -1,5 +1,3 @@
-"use client";
-
 import { useMutation } from "@tanstack/react-query";
 import { type UploadMode, uploadAttachment, uploadFiles } from "./upload-files";
 
