@@ -1,5 +1,6 @@
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type locales from "../../messages/en/locales.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
@@ -8,12 +9,14 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  locales: typeof locales;
   schoolTypes: typeof schoolTypes;
 };
 
 export const namespaces = [
   "connectivity",
   "dashboard",
+  "locales",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
