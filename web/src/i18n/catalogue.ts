@@ -1,5 +1,8 @@
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type general from "../../messages/en/general.json";
+import type listsTable from "../../messages/en/listsTable.json";
+import type pinProtection from "../../messages/en/pinProtection.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
@@ -8,12 +11,18 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  general: typeof general;
+  listsTable: typeof listsTable;
+  pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
 
 export const namespaces = [
   "connectivity",
   "dashboard",
+  "general",
+  "listsTable",
+  "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 

@@ -3,9 +3,6 @@ export const unlockDurationMs = 900_000;
 export const unlockCookieMaxAgeSeconds = unlockDurationMs / 1000;
 export const pinLength = 4;
 
-/** Local storage and cookie both hold the unlock's end, as decimal epoch milliseconds, under this name. */
-export const unlockStorageKey = "pin_protection_unlock_until";
-
 /**
  * The end of the unlock that a page load inherits: the largest of the stored values that are numbers,
  * or null when there is none or it has passed. Either store may be stale or damaged, so the later
