@@ -2,6 +2,7 @@ import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type general from "../../messages/en/general.json";
 import type listsTable from "../../messages/en/listsTable.json";
+import type locales from "../../messages/en/locales.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
@@ -13,6 +14,7 @@ export type Catalogue = {
   dashboard: typeof dashboard;
   general: typeof general;
   listsTable: typeof listsTable;
+  locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
@@ -22,6 +24,7 @@ export const namespaces = [
   "dashboard",
   "general",
   "listsTable",
+  "locales",
   "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
