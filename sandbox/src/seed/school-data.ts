@@ -108,6 +108,8 @@ export interface SeededUnit {
   title: string;
   classrooms: Classroom[];
   students: Person[];
+  /** How old its students are, in years. */
+  ages: [number, number];
 }
 
 /** Everything the notifications of a school are made from. */
@@ -259,8 +261,22 @@ export function seedSchoolData(
       subjects: [{ title: "Étude surveillée et veillée", field: "otherSubject" }],
     });
   }
-  let teacherTurn = 0;
-  const nextTeacher = () => teachers[teacherTurn++ % teachers.length] as Person;
+  // Each subject has its own teachers, shared between the units that teach it.
+  const fields = [...new Set(plans.flatMap((plan) => plan.subjects.map((subject) => subject.field)))];
+  const teachersOf = new Map<string, Person[]>();
+  teachers.forEach((teacher, index) => {
+    const field = fields[index % fields.length] ?? "otherSubject";
+    teachersOf.set(field, [...(teachersOf.get(field) ?? []), teacher]);
+  });
+  const turns = new Map<string, number>();
+  let anyTurn = 0;
+  const teacherFor = (field: string): Person => {
+    const pool = teachersOf.get(field);
+    if (pool === undefined) return teachers[anyTurn++ % teachers.length] as Person;
+    const turn = turns.get(field) ?? 0;
+    turns.set(field, turn + 1);
+    return pool[turn % pool.length] as Person;
+  };
 
   plans.forEach((plan, planIndex) => {
     const colour = colours[planIndex % colours.length] ?? "#5652a2";
@@ -301,7 +317,7 @@ export function seedSchoolData(
         level: plan.level,
         academicYear: plan.academicYear,
         majors: plan.major === null ? [] : [plan.major],
-        teacherId: nextTeacher().id,
+        teacherId: teacherFor(subject.field).id,
         coefficient: groupId === null ? null : subjectIndex < 2 ? 4 : 2,
         mode: groupId === null ? priced.mode : null,
         price: groupId === null ? priced.price : null,
@@ -372,6 +388,7 @@ export function seedSchoolData(
       title: plan.title,
       classrooms: unitClassrooms,
       students: [],
+      ages: agesOf(plan, school.schoolType),
     });
   });
 
@@ -382,7 +399,7 @@ export function seedSchoolData(
     const name = seedName(random);
     const student = person("student", name, {
       birthDate: new Date(
-        new Date(now).getFullYear() - random.between(9, 19),
+        new Date(now).getFullYear() - random.between(...unit.ages),
         random.between(0, 11),
         random.between(1, 28),
       ).getTime(),
@@ -435,6 +452,20 @@ export function seedSchoolData(
 
   seedActivity({ school, now, random, rows, units, students, teachers }, size.activity);
   writeRows(db, rows);
+}
+
+/** Algerian pupils start primary school at 6: a year of a level gives their age. */
+function agesOf(plan: UnitPlan, schoolType: SchoolType): [number, number] {
+  const year = Number(plan.academicYear);
+  const known = Number.isInteger(year);
+  if (plan.level === "primaire" && known) return [5 + year, 6 + year];
+  if (plan.level === "cem" && known) return [10 + year, 11 + year];
+  if (plan.level === "lycee" && known) return [14 + year, 15 + year];
+  if (plan.level === "university") return [19, 25];
+  if (schoolType === "preschool") return [3, 5];
+  // The boarders of a private school come from every class.
+  if (schoolType === "private") return [11, 18];
+  return [16, 35];
 }
 
 interface Pricing {
