@@ -873,11 +873,47 @@ function gradeTheUnits(
             markId,
             studentId: student.id,
             value,
-            updatedAt: date + 5 * day,
+            updatedAt: Math.min(now, date + 5 * day),
           });
         }
       }
     }
+    // Each unit has a mock exam coming up in the next days, not graded yet.
+    const classroom = unit.classrooms[0];
+    if (classroom === undefined) continue;
+    const date = localMidnight(now) + random.between(1, 3) * day + 9 * hour;
+    const eventId = newId();
+    rows.calendarEvents.push({
+      id: eventId,
+      schoolId: school.id,
+      type: "mark",
+      subType: "exam",
+      title: "Examen blanc",
+      description: classroom.title,
+      date,
+      endTime: date + 2 * hour,
+      status: null,
+      isDayBased: false,
+      isOnline: false,
+      link: null,
+      classroomId: classroom.id,
+      groupId: unit.kind === "group" ? unit.id : null,
+      receiptId: null,
+      createdAt: now - 6 * day,
+    });
+    rows.marks.push({
+      id: newId(),
+      schoolId: school.id,
+      classroomId: classroom.id,
+      eventId,
+      title: "Examen blanc",
+      type: "exam",
+      coefficient: 1,
+      maxValue: 20,
+      semester: 1,
+      date,
+      createdAt: now - 6 * day,
+    });
   }
 }
 
