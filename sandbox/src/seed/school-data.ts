@@ -2,6 +2,7 @@ import type { SchoolType } from "@kelto/contract";
 import { newId } from "../accounts/secret";
 import { roundMoney } from "../database/debts";
 import type { Queries } from "../database/open";
+import { occurrenceOn, scheduleDayOf } from "../database/schedule";
 import * as tables from "../database/schema";
 import { colours, schoolShapes, staffRoles, type UnitPlan, unitPlans } from "./catalogue";
 import { type SeedName, seedName } from "./names";
@@ -138,13 +139,20 @@ function schoolYearStart(now: number): number {
   return Math.min(new Date(year, 8, 1).getTime(), now - 60 * day);
 }
 
+const usernameWords: Record<tables.PersonKind, string> = {
+  student: "eleve",
+  teacher: "enseignant",
+  parent: "parent",
+  staff: "personnel",
+};
+
 function slug(text: string): string {
   const plain = text
     .normalize("NFD")
     .replace(/[\u0300-\u036f]/g, "")
     .toLowerCase()
     .replace(/[^a-z0-9]+/g, "");
-  return plain === "" ? "user" : plain;
+  return plain;
 }
 
 /** Fills one school, dated relative to `now`, and writes it. */
@@ -192,9 +200,13 @@ export function seedSchoolData(
     name: SeedName,
     extra: Partial<Row<typeof tables.people>> = {},
   ): Person => {
-    let username = `${slug(name.name)}.${slug(name.last)}`;
-    for (let suffix = 2; usernames.has(username); suffix++)
-      username = `${slug(name.name)}.${slug(name.last)}${suffix}`;
+    // Names in Arabic letters get a username from the person's role and a number, as schools do.
+    const base =
+      slug(name.name) === "" || slug(name.last) === ""
+        ? `${usernameWords[kind]}${random.text(4, "0123456789")}`
+        : `${slug(name.name)}.${slug(name.last)}`;
+    let username = base;
+    for (let suffix = 2; usernames.has(username); suffix++) username = `${base}${suffix}`;
     usernames.add(username);
     const row: Person = {
       id: newId(),
@@ -572,7 +584,7 @@ function enrol(
       id: newId(),
       schoolId: school.id,
       type: "broker",
-      subType: unit.kind,
+      subType: null,
       category: null,
       title: unit.title,
       value,
@@ -584,7 +596,7 @@ function enrol(
       receiverId: null,
       receiverName: school.name,
       enrolmentId: enrolment.id,
-      paidAsset: payment === "elements" ? "fees" : "classroom",
+      paidAsset: null,
       duration: enrolment.endDate == null ? null : Math.round((enrolment.endDate - startDate) / day),
       note: null,
       createdAt: date,
@@ -731,11 +743,6 @@ function boardingTimetable(): TimetableSession[] {
   return sessions;
 }
 
-function minutesOfTime(time: string): number {
-  const [hours, minutes] = time.split(":").map(Number);
-  return (hours ?? 0) * 60 + (minutes ?? 0);
-}
-
 /** The sessions of the last days that have ended, each with the presence of the unit's students. */
 function takenSessions(
   rows: SchoolRows,
@@ -748,16 +755,13 @@ function takenSessions(
   const reasons = ["Malade", "Rendez-vous médical", "Raison familiale", "مرض"];
   for (let back = days; back >= 0; back--) {
     const midnight = localMidnight(now - back * day);
-    const scheduleDay = String((new Date(midnight).getDay() + 1) % 7);
+    const scheduleDay = scheduleDayOf(midnight);
     for (const unit of units) {
       for (const classroom of unit.classrooms) {
         for (const session of rows.scheduleSessions) {
           if (session.classroomId !== classroom.id || session.day !== scheduleDay) continue;
-          const start = new Date(midnight);
-          start.setMinutes(minutesOfTime(session.startTime));
-          const end = new Date(midnight);
-          end.setMinutes(minutesOfTime(session.endTime));
-          if (end.getTime() > now) continue;
+          const { date: start, endTime: end } = occurrenceOn(session, midnight);
+          if (end > now) continue;
           const eventId = newId();
           const cancelled = random.chance(0.02);
           rows.calendarEvents.push({
@@ -767,8 +771,8 @@ function takenSessions(
             subType: "weekly",
             title: null,
             description: cancelled ? "Enseignant absent" : null,
-            date: start.getTime(),
-            endTime: end.getTime(),
+            date: start,
+            endTime: end,
             status: cancelled ? "canceled" : null,
             isDayBased: false,
             isOnline: false,
@@ -776,7 +780,7 @@ function takenSessions(
             classroomId: classroom.id,
             groupId: unit.kind === "group" ? unit.id : null,
             receiptId: null,
-            createdAt: start.getTime(),
+            createdAt: start,
           });
           if (cancelled) continue;
           for (const student of unit.students) {
@@ -788,14 +792,14 @@ function takenSessions(
               eventId,
               studentId: student.id,
               isPresent: present,
-              presentTime: present ? start.getTime() + random.between(-10, 12) * minute : null,
+              presentTime: present ? start + random.between(-10, 12) * minute : null,
               absenceReason: justified ? random.pick(reasons) : null,
               note: null,
               absenceDecision: justified
                 ? random.pick(["accepted", "accepted", "refused", "no-decision"] as const)
                 : null,
               attachments: [],
-              updatedAt: end.getTime(),
+              updatedAt: end,
             });
           }
         }
