@@ -1,6 +1,9 @@
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type general from "../../messages/en/general.json";
+import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
+import type pinProtection from "../../messages/en/pinProtection.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
@@ -9,14 +12,20 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  general: typeof general;
+  listsTable: typeof listsTable;
   locales: typeof locales;
+  pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
 
 export const namespaces = [
   "connectivity",
   "dashboard",
+  "general",
+  "listsTable",
   "locales",
+  "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
