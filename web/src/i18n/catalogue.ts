@@ -1,5 +1,9 @@
+import type accountVerification from "../../messages/en/account-verification.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type Login from "../../messages/en/Login.json";
+import type Register from "../../messages/en/Register.json";
+import type resetPassword from "../../messages/en/reset-password.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -7,9 +11,20 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  Login: typeof Login;
+  Register: typeof Register;
+  "reset-password": typeof resetPassword;
+  "account-verification": typeof accountVerification;
 };
 
-export const namespaces = ["connectivity", "dashboard"] as const satisfies readonly (keyof Catalogue)[];
+export const namespaces = [
+  "connectivity",
+  "dashboard",
+  "Login",
+  "Register",
+  "reset-password",
+  "account-verification",
+] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
   const entries = await Promise.all(
