@@ -4,6 +4,7 @@ import type dashboard from "../../messages/en/dashboard.json";
 import type Login from "../../messages/en/Login.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
+import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -15,6 +16,7 @@ export type Catalogue = {
   Register: typeof Register;
   "reset-password": typeof resetPassword;
   "account-verification": typeof accountVerification;
+  schoolTypes: typeof schoolTypes;
 };
 
 export const namespaces = [
@@ -24,6 +26,7 @@ export const namespaces = [
   "Register",
   "reset-password",
   "account-verification",
+  "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
