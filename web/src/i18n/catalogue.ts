@@ -2,6 +2,7 @@ import type accountVerification from "../../messages/en/account-verification.jso
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type Login from "../../messages/en/Login.json";
+import type locales from "../../messages/en/locales.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
@@ -16,6 +17,7 @@ export type Catalogue = {
   Register: typeof Register;
   "reset-password": typeof resetPassword;
   "account-verification": typeof accountVerification;
+  locales: typeof locales;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -26,6 +28,7 @@ export const namespaces = [
   "Register",
   "reset-password",
   "account-verification",
+  "locales",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
