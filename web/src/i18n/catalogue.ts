@@ -1,8 +1,11 @@
 import type accountVerification from "../../messages/en/account-verification.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type general from "../../messages/en/general.json";
 import type Login from "../../messages/en/Login.json";
+import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
+import type pinProtection from "../../messages/en/pinProtection.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
@@ -18,6 +21,9 @@ export type Catalogue = {
   "reset-password": typeof resetPassword;
   "account-verification": typeof accountVerification;
   locales: typeof locales;
+  general: typeof general;
+  listsTable: typeof listsTable;
+  pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -29,6 +35,9 @@ export const namespaces = [
   "reset-password",
   "account-verification",
   "locales",
+  "general",
+  "listsTable",
+  "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
