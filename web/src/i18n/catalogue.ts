@@ -1,5 +1,10 @@
+import type appUpdate from "../../messages/en/appUpdate.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type feedback from "../../messages/en/feedback.json";
+import type notifications from "../../messages/en/notifications.json";
+import type profileDropdown from "../../messages/en/profileDropdown.json";
+import type sideBar from "../../messages/en/side-bar.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -7,9 +12,22 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  "side-bar": typeof sideBar;
+  profileDropdown: typeof profileDropdown;
+  notifications: typeof notifications;
+  feedback: typeof feedback;
+  appUpdate: typeof appUpdate;
 };
 
-export const namespaces = ["connectivity", "dashboard"] as const satisfies readonly (keyof Catalogue)[];
+export const namespaces = [
+  "connectivity",
+  "dashboard",
+  "side-bar",
+  "profileDropdown",
+  "notifications",
+  "feedback",
+  "appUpdate",
+] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
   const entries = await Promise.all(
