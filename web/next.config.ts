@@ -35,6 +35,8 @@ const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: true,
   images: { unoptimized: true },
+  // The API contract is TypeScript source shared with the sandbox.
+  transpilePackages: ["@kelto/contract"],
   env: {
     NEXT_PUBLIC_KELTO_DEPLOYMENT: deployment.name,
     NEXT_PUBLIC_KELTO_API_URL: deployment.apiOrigin.replace(/\/+$/, ""),

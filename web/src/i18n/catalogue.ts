@@ -5,6 +5,7 @@ import type feedback from "../../messages/en/feedback.json";
 import type notifications from "../../messages/en/notifications.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -17,6 +18,7 @@ export type Catalogue = {
   notifications: typeof notifications;
   feedback: typeof feedback;
   appUpdate: typeof appUpdate;
+  schoolTypes: typeof schoolTypes;
 };
 
 export const namespaces = [
@@ -27,6 +29,7 @@ export const namespaces = [
   "notifications",
   "feedback",
   "appUpdate",
+  "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

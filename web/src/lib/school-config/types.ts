@@ -1,15 +1,6 @@
-export const schoolTypes = [
-  "support",
-  "language",
-  "formation",
-  "private",
-  "preschool",
-  "public",
-  "university",
-  "private-university",
-] as const;
+import { type SchoolType, schoolTypes } from "@kelto/contract";
 
-export type SchoolType = (typeof schoolTypes)[number];
+export { type SchoolType, schoolTypes };
 
 export type PaymentMode = "monthly" | "sessional" | "hourly";
 
