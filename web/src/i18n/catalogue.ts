@@ -1,11 +1,15 @@
+import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
+import type Login from "../../messages/en/Login.json";
 import type notifications from "../../messages/en/notifications.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
-import type sideBar from "../../messages/en/side-bar.json";
+import type Register from "../../messages/en/Register.json";
+import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
+import type sideBar from "../../messages/en/side-bar.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -18,6 +22,10 @@ export type Catalogue = {
   notifications: typeof notifications;
   feedback: typeof feedback;
   appUpdate: typeof appUpdate;
+  Login: typeof Login;
+  Register: typeof Register;
+  "reset-password": typeof resetPassword;
+  "account-verification": typeof accountVerification;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -29,6 +37,10 @@ export const namespaces = [
   "notifications",
   "feedback",
   "appUpdate",
+  "Login",
+  "Register",
+  "reset-password",
+  "account-verification",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
