@@ -3,8 +3,11 @@ import type appUpdate from "../../messages/en/appUpdate.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
+import type general from "../../messages/en/general.json";
 import type Login from "../../messages/en/Login.json";
+import type listsTable from "../../messages/en/listsTable.json";
 import type notifications from "../../messages/en/notifications.json";
+import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
@@ -26,6 +29,9 @@ export type Catalogue = {
   Register: typeof Register;
   "reset-password": typeof resetPassword;
   "account-verification": typeof accountVerification;
+  general: typeof general;
+  listsTable: typeof listsTable;
+  pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -41,6 +47,9 @@ export const namespaces = [
   "Register",
   "reset-password",
   "account-verification",
+  "general",
+  "listsTable",
+  "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 
