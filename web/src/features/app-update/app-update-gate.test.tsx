@@ -101,15 +101,16 @@ describe("update gate", () => {
   });
 });
 
+function NeutralProbe() {
+  const update = useAppUpdate();
+  update.startUpdate();
+  update.report({ updateRequired: true });
+  return <p>{`${update.available} ${update.required} ${update.phase} ${update.latestLabel}`}</p>;
+}
+
 describe("useAppUpdate outside the gate", () => {
   it("is neutral", () => {
-    function Probe() {
-      const update = useAppUpdate();
-      update.startUpdate();
-      update.report({ updateRequired: true });
-      return <p>{`${update.available} ${update.required} ${update.phase} ${update.latestLabel}`}</p>;
-    }
-    render(<Probe />);
+    render(<NeutralProbe />);
     expect(screen.getByText("false false idle null")).toBeTruthy();
   });
 });
