@@ -144,3 +144,20 @@ export const demoSchools: readonly DemoSchool[] = [
     joinedDaysAgo: 450,
   },
 ];
+
+/** The school of 5,000 students, added when the sandbox starts with `--large-school`. */
+export const largeSchool: DemoSchool = {
+  schoolType: "private",
+  name: "Groupe Scolaire Ibn Badis",
+  username: "ibnbadis",
+  email: "ibnbadis@kelto.localhost",
+  phone: "0558901020",
+  verificationType: "email",
+  commune: "Constantine",
+  representativeName: "Mourad Bensalem",
+  representativeRole: "manager",
+  approximateTeachers: 150,
+  approximateStudents: 5000,
+  numberOfBranches: 1,
+  joinedDaysAgo: 1200,
+};
