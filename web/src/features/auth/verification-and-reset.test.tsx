@@ -9,6 +9,7 @@ import { ResetPasswordPage } from "./reset-password-page";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
+vi.mock("next/navigation", () => ({ useRouter: () => ({ push: vi.fn(), replace: vi.fn() }) }));
 
 function answer(response: unknown) {
   vi.mocked(request).mockResolvedValue({ response, res: new Response() });
