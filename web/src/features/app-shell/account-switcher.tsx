@@ -64,7 +64,9 @@ export function AccountSwitcher({
         {collapsed ? null : (
           <>
             <span className="flex min-w-0 flex-1 flex-col items-start gap-1">
-              <span className="w-full truncate text-sm font-semibold">{name}</span>
+              <span dir="auto" className="w-full truncate text-start text-sm font-semibold">
+                {name}
+              </span>
               <TypeBadge account={session} />
             </span>
             <ChevronsUpDown className="size-4 shrink-0 text-muted-foreground" aria-hidden />
@@ -90,7 +92,9 @@ export function AccountSwitcher({
               />
               <span className="flex min-w-0 flex-1 flex-col gap-1">
                 <span className="flex items-center gap-2">
-                  <span className="truncate font-medium">{accountName}</span>
+                  <span dir="auto" className="truncate font-medium">
+                    {accountName}
+                  </span>
                   {current ? (
                     <Badge variant="default" className="ms-auto">
                       {t("current")}
