@@ -64,7 +64,7 @@ export function AccountSwitcher({
         {collapsed ? null : (
           <>
             <span className="flex min-w-0 flex-1 flex-col items-start gap-1">
-              <span dir="auto" className="w-full truncate text-start text-sm font-semibold">
+              <span dir="auto" className="max-w-full truncate text-sm font-semibold">
                 {name}
               </span>
               <TypeBadge account={session} />

@@ -57,7 +57,7 @@ export function ProfileDropdown() {
             />
           </span>
           <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-            <span dir="auto" className="truncate text-start text-sm font-semibold">
+            <span dir="auto" className="max-w-full self-start truncate text-sm font-semibold">
               {name}
             </span>
             {session?.username ? (
