@@ -17,17 +17,18 @@ import type { AccountEntry, SessionRecord } from "@/lib/session";
 import { AccountAvatar } from "./account-avatar";
 import { accountBadge } from "./account-badge";
 import { fullName } from "./account-names";
+import { sideBarKeyTest } from "./side-bar-keys";
 import { useSidebar } from "./sidebar-provider";
 
 function TypeBadge({ account }: { account: SessionRecord | null }) {
   const t = useTranslations("side-bar");
-  const badge = accountBadge(account, (key) => t.has(key as never));
+  const badge = accountBadge(account, sideBarKeyTest(t.has));
   if (!badge.labelKey) return null;
   const Icon = badge.kind === "school" ? Building : UserRound;
   return (
     <Badge variant="secondary" className="max-w-full">
       <Icon aria-hidden />
-      <span className="truncate">{t(badge.labelKey as never)}</span>
+      <span className="truncate">{t(badge.labelKey)}</span>
     </Badge>
   );
 }
