@@ -268,6 +268,7 @@ function seedNotifications(
   const classrooms = new Map(rows.classrooms.map((classroom) => [classroom.id, classroom]));
   const told: Told[] = [];
 
+  const groupTitles = new Map(rows.groups.map((group) => [group.id, group.title]));
   const classroomSnippet = (classroomId: string | null | undefined): Json => {
     const classroom = classroomId == null ? undefined : classrooms.get(classroomId);
     if (classroom === undefined) return null;
@@ -293,8 +294,12 @@ function seedNotifications(
     isOnline: event.isOnline,
     link: event.link ?? null,
     classroom: classroomSnippet(event.classroomId),
+    group: event.groupId == null ? null : { _id: event.groupId, title: groupTitles.get(event.groupId) ?? "" },
   });
   const unitTitle = (unit: SeededUnit) => unit.title;
+  /** Where an event takes place: its classroom, else (a day of attendance) its group. */
+  const placeOf = (event: (typeof rows.calendarEvents)[number]) =>
+    classrooms.get(event.classroomId ?? "")?.title ?? groupTitles.get(event.groupId ?? "") ?? "";
 
   for (const post of posts) {
     const classroom = unit0(post.unit);
@@ -395,8 +400,7 @@ function seedNotifications(
     const event = events.get(absence.eventId);
     const student = people.get(absence.studentId);
     if (event === undefined || student === undefined) continue;
-    const classroom = classrooms.get(event.classroomId ?? "");
-    const where = classroom?.title ?? "";
+    const where = placeOf(event);
     const who = fullName(student);
     const justification = absence.absenceReason != null && absence.absenceDecision === "no-decision";
     told.push({
@@ -473,7 +477,7 @@ function seedNotifications(
     .filter((event) => event.status === "canceled")
     .slice(0, level === "full" ? 2 : 1);
   for (const event of cancelled) {
-    const where = classrooms.get(event.classroomId ?? "")?.title ?? "";
+    const where = placeOf(event);
     told.push({
       type: "event",
       at: event.date - 3 * hour,
@@ -482,6 +486,25 @@ function seedNotifications(
         en: `The ${where} session of ${dateIn(event.date, "en-GB")} is cancelled.`,
         fr: `La séance de ${where} du ${dateIn(event.date, "fr-FR")} est annulée.`,
         ar: `أُلغيت حصة ${where} ليوم ${dateIn(event.date, "ar-DZ")}.`,
+      },
+      payload: { event: eventSnippet(event) },
+    });
+  }
+
+  const upcoming = rows.calendarEvents
+    .filter((event) => event.type === "mark" && event.date > now)
+    .slice(0, level === "full" ? 3 : 1);
+  for (const event of upcoming) {
+    const where = placeOf(event);
+    const title = event.title ?? "";
+    told.push({
+      type: "event",
+      at: event.createdAt,
+      title: { en: "Exam scheduled", fr: "Examen programmé", ar: "امتحان مبرمج" },
+      body: {
+        en: `${title} - ${where} on ${dateIn(event.date, "en-GB")}.`,
+        fr: `${title} - ${where} le ${dateIn(event.date, "fr-FR")}.`,
+        ar: `${title} - ${where} يوم ${dateIn(event.date, "ar-DZ")}.`,
       },
       payload: { event: eventSnippet(event) },
     });
