@@ -362,7 +362,7 @@ function seedNotifications(
     return party === undefined ? name : { _id: party.id, name: party.name, last: party.last };
   };
   const recentReceipts = rows.receipts
-    .filter((receipt) => receipt.type === "broker" && receipt.date > now - 40 * day)
+    .filter((receipt) => receipt.type === "broker")
     .sort((a, b) => b.date - a.date)
     .slice(0, level === "full" ? 5 : 1);
   for (const receipt of recentReceipts) {
@@ -395,8 +395,17 @@ function seedNotifications(
   }
 
   const events = new Map(rows.calendarEvents.map((event) => [event.id, event]));
+  // Absences the school was told of, and justifications that wait for its decision.
   const absences = rows.attendances.filter((row) => row.isPresent === false);
-  for (const absence of random.sample(absences, Math.min(absences.length, level === "full" ? 4 : 1))) {
+  const waiting = absences.filter(
+    (row) => row.absenceReason != null && row.absenceDecision === "no-decision",
+  );
+  const unexplained = absences.filter((row) => row.absenceReason == null);
+  const toldOf = [
+    ...random.sample(unexplained, level === "full" ? 3 : 1),
+    ...random.sample(waiting, level === "full" ? 2 : 1),
+  ];
+  for (const absence of toldOf) {
     const event = events.get(absence.eventId);
     const student = people.get(absence.studentId);
     if (event === undefined || student === undefined) continue;

@@ -576,9 +576,11 @@ function enrol(
     const value =
       index === instalments - 1 ? owed : roundMoney(Math.round(owed / (instalments - index) / 500) * 500);
     owed = roundMoney(owed - value);
+    // Instalments spread from the enrolment to the second term's deadline, or to today.
+    const span = Math.max(0, Math.min(now - 2 * day, startDate + 130 * day) - startDate);
     const date = Math.min(
       now - hour,
-      startDate + (index * 35 + random.between(0, 6)) * day + random.between(8, 16) * hour,
+      startDate + (span * index) / instalments + random.between(0, 3) * day + random.between(8, 16) * hour,
     );
     rows.receipts.push({
       id: newId(),
