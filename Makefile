@@ -14,24 +14,34 @@ NATIVE_FLAGS := -G Ninja -Wno-dev
 setup:
 	scripts/setup
 
-build/web.stamp: $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null) | setup
-	npm run --workspace web build
-	mkdir -p build && touch $@
+# One export of the interface per deployment, since the hosts it calls are compiled into it:
+# build/web/<deployment name>/, remade when the sources or that deployment file change.
+WEB_SOURCES := $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null)
+web_out = $(REPO)/build/web/$(basename $(notdir $(1)))
+web_stamp = build/web/$(basename $(notdir $(1))).stamp
 
-web: build/web.stamp
+build/web/%.stamp: deployments/%.json $(WEB_SOURCES) | setup
+	KELTO_DEPLOYMENT=$(REPO)/$< npm run --workspace web build
+	rm -rf build/web/$*
+	mkdir -p build/web
+	cp -r web/out build/web/$*
+	touch $@
 
-# $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree.
+web: $(call web_stamp,$(DEPLOYMENT))
+
+# $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree,
+# embedding the interface exported for the same deployment.
 define native
 	cmake -S desktop -B $(1) $(NATIVE_FLAGS) -DCMAKE_BUILD_TYPE=$(2) -DKELTO_DEPLOYMENT=$(REPO)/$(3) \
-	  -DKELTO_WEB_OUT=$(REPO)/web/out $(4) >/dev/null
+	  -DKELTO_WEB_OUT=$(call web_out,$(3)) $(4) >/dev/null
 	cmake --build $(1)
 endef
 
-build: web
+build: $(call web_stamp,$(DEPLOYMENT))
 	$(call native,build/release,Release,$(DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
 	cp build/release/kelto build/kelto
 
-native: web
+native: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	$(call native,build/sanitize,Debug,$(TEST_DEPLOYMENT),-DKELTO_SANITIZE=ON)
 
@@ -60,7 +70,7 @@ window-test: native
 
 test: setup check native-test web-test window-test
 
-bench: web
+bench: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/bench,Release,$(TEST_DEPLOYMENT),)
 	scripts/bench build/bench
 

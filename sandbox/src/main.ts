@@ -2,7 +2,7 @@ import { parseArgs } from "node:util";
 import { defaultDatabasePath, sandboxCertificate, sandboxDeployment } from "./defaults";
 import { currentRelease } from "./release";
 import { startSandbox } from "./sandbox";
-import { demoPassword, demoSchools, largeSchool } from "./seed/schools";
+import { demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./seed/schools";
 
 const usage = `Usage: sandbox [--port N] [--database FILE] [--latest-version X.Y.Z] [--minimum-version X.Y.Z] [--large-school]
   --latest-version   the desktop version to offer as an update (default ${currentRelease.latestVersion})
@@ -59,6 +59,7 @@ console.log(
       (school) =>
         `  ${school.schoolType.padEnd(typeWidth)}  ${school.email.padEnd(emailWidth)}  ${school.name}`,
     ),
+    `The PIN that unlocks each demo school's figures: ${demoClassroomCode}`,
     "Verification codes and password-reset links are printed here.",
   ].join("\n"),
 );

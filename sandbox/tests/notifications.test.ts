@@ -98,8 +98,10 @@ describe("/common/get-notifications", () => {
       const found = (await allPages("", keyword, 10)).flat();
       expect(found.map((item) => item._id).sort(), keyword).toEqual(payments.map((item) => item._id).sort());
     }
-    // A percent sign is looked for as itself, not as a wildcard.
-    expect((await allPages("", "%", 10)).flat()).toEqual([]);
+    // A percent sign is looked for as itself, not as a wildcard, and the stored form is not searched.
+    for (const keyword of ["%", '{"en"', "title"]) {
+      expect((await allPages("", keyword, 10)).flat(), keyword).toEqual([]);
+    }
   });
 
   it("tells where the school stopped reading, and which are unread", async () => {

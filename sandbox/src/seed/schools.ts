@@ -21,6 +21,9 @@ export interface DemoSchool {
 /** Every demo account signs in with this password. */
 export const demoPassword = "kelto1234";
 
+/** The PIN (the settings' `classroomCode`) of every demo school. */
+export const demoClassroomCode = "1234";
+
 /** One school of each type; the first is the school that later data fills. */
 export const demoSchools: readonly DemoSchool[] = [
   {

@@ -2,10 +2,10 @@ import { eq } from "drizzle-orm";
 import { hashPassword } from "../accounts/password";
 import { newId } from "../accounts/secret";
 import type { Database, Queries } from "../database/open";
-import { accounts, schools } from "../database/schema";
+import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
-import { type DemoSchool, demoPassword, demoSchools, largeSchool } from "./schools";
+import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
 
 const day = 86_400_000;
 
@@ -77,6 +77,9 @@ function addSchool(
       longitude: place.coordinates.lang,
       createdAt: joinedAt,
     })
+    .run();
+  db.insert(settings)
+    .values({ schoolId, name: "classroomCode", value: demoClassroomCode, updatedAt: joinedAt })
     .run();
   seedSchoolData(
     db,

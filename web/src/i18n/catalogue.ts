@@ -1,5 +1,6 @@
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -7,9 +8,14 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  schoolTypes: typeof schoolTypes;
 };
 
-export const namespaces = ["connectivity", "dashboard"] as const satisfies readonly (keyof Catalogue)[];
+export const namespaces = [
+  "connectivity",
+  "dashboard",
+  "schoolTypes",
+] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
   const entries = await Promise.all(
