@@ -171,6 +171,24 @@ describe("a card scan", () => {
     expect(stale.reply).toMatchObject({ status: "error" });
   });
 
+  it("keeps a picked session good after another scan first wrote it in the calendar", async () => {
+    setClock(at(9, 55));
+    const [first, second] = studentsOf("2AM - Groupe A");
+    if (first === undefined || second === undefined) throw new Error("no students");
+    const asked = (await scan(card(first.student.cardKey))).reply.payload;
+    const offered = asked?.events?.find((event) => event.date === at(10));
+    expect(offered?._id).toMatch(/^weekly:/);
+    const pick = { itemId: asked?.item?._id ?? "", eventId: offered?._id ?? "" };
+    expect((await scan(card(second.student.cardKey), pick)).reply.payload?.outcome).toBe("marked");
+    const late = await scan(card(first.student.cardKey), pick);
+    expect(late.reply.payload).toMatchObject({
+      outcome: "marked",
+      alreadyPresent: false,
+      event: { date: at(10) },
+    });
+    expect(late.reply.payload?.event?._id).not.toMatch(/^weekly:/);
+  });
+
   it("asks for the class when two of the student's are in session, and marks the one picked", async () => {
     setClock(at(12, 50));
     const { student } = classStudents()[2] ?? {};

@@ -11,6 +11,8 @@ export const earlyScan = 15 * 60_000;
 export interface OpenSession {
   /** The calendar row's id, or, for a weekly session with no row yet, a key the scan can name it by. */
   id: string;
+  /** That key, for a weekly session whose row was written since. */
+  formerId?: string;
   title: string;
   date: number;
   endTime: number;
@@ -65,20 +67,6 @@ export function sessionsOpenAt(
       ),
     )
     .all();
-  const byStart = new Map(dated.map((row) => [`${row.classroomId}@${row.date}`, row]));
-  const open: OpenSession[] = [];
-  for (const row of dated) {
-    if (row.status === "canceled" || row.endTime === null || row.classroomId === null) continue;
-    const session = { date: row.date, endTime: row.endTime };
-    if (!isOpen(session, now)) continue;
-    open.push({
-      id: row.id,
-      title: row.title ?? titles.get(row.classroomId)?.title ?? "",
-      ...session,
-      classroomId: row.classroomId,
-      groupId: row.groupId,
-    });
-  }
   const weekly = db
     .select()
     .from(scheduleSessions)
@@ -89,16 +77,38 @@ export function sessionsOpenAt(
         eq(scheduleSessions.day, scheduleDayOf(now) as (typeof scheduleSessions.$inferSelect)["day"]),
       ),
     )
-    .all();
-  for (const session of weekly) {
-    const occurrence = occurrenceOn(session, now);
+    .all()
+    .map((session) => ({ session, ...occurrenceOn(session, now) }));
+  const weeklyKey = (occurrence: (typeof weekly)[number]) =>
+    `weekly:${occurrence.session.id}:${occurrence.date}`;
+  const weeklyByStart = new Map(weekly.map((entry) => [`${entry.session.classroomId}@${entry.date}`, entry]));
+  const datedStarts = new Set(dated.map((row) => `${row.classroomId}@${row.date}`));
+  const open: OpenSession[] = [];
+  for (const row of dated) {
+    if (row.status === "canceled" || row.endTime === null || row.classroomId === null) continue;
+    const session = { date: row.date, endTime: row.endTime };
+    if (!isOpen(session, now)) continue;
+    const occurrence = weeklyByStart.get(`${row.classroomId}@${row.date}`);
+    open.push({
+      id: row.id,
+      // A pick made from a list given before the row was written still names this session.
+      ...(occurrence === undefined ? {} : { formerId: weeklyKey(occurrence) }),
+      title: row.title ?? titles.get(row.classroomId)?.title ?? "",
+      ...session,
+      classroomId: row.classroomId,
+      groupId: row.groupId,
+    });
+  }
+  for (const occurrence of weekly) {
+    const { session } = occurrence;
     // A calendar row at the same start is this occurrence, as the school last left it.
-    if (byStart.has(`${session.classroomId}@${occurrence.date}`) || !isOpen(occurrence, now)) continue;
+    if (datedStarts.has(`${session.classroomId}@${occurrence.date}`) || !isOpen(occurrence, now)) continue;
     const classroom = titles.get(session.classroomId);
     open.push({
-      id: `weekly:${session.id}:${occurrence.date}`,
+      id: weeklyKey(occurrence),
       title: classroom?.title ?? "",
-      ...occurrence,
+      date: occurrence.date,
+      endTime: occurrence.endTime,
       classroomId: session.classroomId,
       groupId: classroom?.groupId ?? null,
       weekly: { isOnline: session.isOnline, link: session.link },

@@ -263,7 +263,7 @@ export function resolveScan(
   const sessions = open.get(unit.id) ?? [];
   let session: OpenSession | undefined;
   if (choice.eventId !== undefined) {
-    session = sessions.find((candidate) => candidate.id === choice.eventId);
+    session = sessions.find((candidate) => [candidate.id, candidate.formerId].includes(choice.eventId));
     if (session === undefined) return { refused: "eventNotOpen" };
   } else if (sessions.length > 1) {
     const item = asItem(db, setting, person, unit);
