@@ -6,10 +6,12 @@ import {
   accounts,
   attendances,
   calendarEvents,
+  classrooms,
   enrolments,
   groups,
   people,
   receipts,
+  scheduleSessions,
 } from "../src/database/schema";
 import { demoSchools } from "../src/seed/schools";
 import { startTestSandbox, type TestSandbox } from "./harness";
@@ -144,6 +146,72 @@ describe("a card scan", () => {
       debt: (before?.debt ?? 0) - 1000,
       paid: (before?.paid ?? 0) + 1000,
     });
+  });
+
+  it("counts the sessions a student has left in a class charged by the session", async () => {
+    setClock(at(11));
+    const db = test.sandbox.db;
+    const support = db
+      .select()
+      .from(accounts)
+      .where(eq(accounts.email, demoSchools[1]?.email ?? ""))
+      .get();
+    const enrolment = db
+      .select()
+      .from(enrolments)
+      .where(eq(enrolments.schoolId, support?.schoolId ?? ""))
+      .get();
+    const classroomId = enrolment?.classroomId ?? "";
+    const student = db
+      .select()
+      .from(people)
+      .where(eq(people.id, enrolment?.studentId ?? ""))
+      .get();
+    // Four sessions for 4,000 DA, and a session of the class running now.
+    db.update(classrooms)
+      .set({ mode: "sessional", price: 4000, period: 4 })
+      .where(eq(classrooms.id, classroomId))
+      .run();
+    db.update(enrolments)
+      .set({ itemsNumber: 4, totalPrice: 4000, startDate: at(0) - 30 * 86_400_000 })
+      .where(eq(enrolments.id, enrolment?.id ?? ""))
+      .run();
+    db.delete(scheduleSessions)
+      .where(and(eq(scheduleSessions.classroomId, classroomId), eq(scheduleSessions.day, "2")))
+      .run();
+    db.insert(scheduleSessions)
+      .values({
+        id: newId(),
+        schoolId: support?.schoolId ?? "",
+        classroomId,
+        day: "2",
+        startTime: "10:30",
+        endTime: "12:00",
+        isOnline: false,
+        link: "",
+      })
+      .run();
+    const attendedBefore = db
+      .select()
+      .from(attendances)
+      .innerJoin(calendarEvents, eq(calendarEvents.id, attendances.eventId))
+      .where(
+        and(
+          eq(attendances.studentId, student?.id ?? ""),
+          eq(attendances.isPresent, true),
+          eq(calendarEvents.classroomId, classroomId),
+        ),
+      )
+      .all().length;
+    const left = 4 - attendedBefore - 1;
+    for (const alreadyPresent of [false, true]) {
+      const reply = await scan(card(student?.cardKey ?? ""), { itemId: classroomId }, otherToken);
+      expect(reply.reply.payload).toMatchObject({
+        outcome: "marked",
+        alreadyPresent,
+        payment: { remaining: left > 0 ? left : "passed", remainingUnit: "sessions", unitPrice: 1000 },
+      });
+    }
   });
 
   it("asks for the session when two are open, and marks the one picked", async () => {
