@@ -65,13 +65,13 @@ export const scanItem = z.object({
 export type ScanItem = z.infer<typeof scanItem>;
 
 /** A session open for scanning: dates are epoch milliseconds. */
-export const scanEvent = z.object({
+export const scanSession = z.object({
   _id: z.string(),
   title: z.string(),
   date: z.number(),
   endTime: z.number(),
 });
-export type ScanEvent = z.infer<typeof scanEvent>;
+export type ScanSession = z.infer<typeof scanSession>;
 
 /** The payload of both scan operations; which fields are present depends on the outcome. */
 export const scanReply = z.object({
@@ -81,8 +81,8 @@ export const scanReply = z.object({
   student: scannedStudent.optional(),
   item: scanItem.optional(),
   items: z.array(scanItem).optional(),
-  event: scanEvent.optional(),
-  events: z.array(scanEvent).optional(),
+  event: scanSession.optional(),
+  events: z.array(scanSession).optional(),
   payment: paymentSummary.optional(),
   /** The server's time of the scan, epoch milliseconds. */
   at: z.number(),

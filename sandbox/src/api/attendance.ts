@@ -1,4 +1,3 @@
-import type { ScanReply } from "@kelto/contract";
 import { eq } from "drizzle-orm";
 import { bestMatch } from "../attendance/matcher";
 import { personByCard, type Resolution, resolveScan, type ScanSetting } from "../attendance/resolve-scan";
@@ -25,10 +24,8 @@ function settingOf(db: Queries, context: SchoolContext): ScanSetting {
   };
 }
 
-function answer(
-  context: SchoolContext,
-  resolution: Resolution,
-): { status: string; message?: string; payload?: ScanReply } {
+/** Both scan operations answer alike. */
+function answer(context: SchoolContext, resolution: Resolution): Reply<"/attendance/scan"> {
   if ("refused" in resolution)
     return { status: "error", message: attendanceText(context.locale, resolution.refused) };
   return { status: "success", payload: resolution.reply };
