@@ -6,7 +6,7 @@ import { demoSchools } from "../src/seed/schools";
 import { finger, placedAgain } from "./fingers";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
-// A Monday at 11:00: the demo school's groups are in their second session of the morning.
+// A Monday at 11:00: the demo school's groups are in class, and it takes presence once a day.
 const now = new Date(2026, 11, 14, 11, 0).getTime();
 
 let test: TestSandbox;
@@ -105,7 +105,7 @@ describe("fingerprints", () => {
       alreadyPresent: false,
       student: { _id: student.id },
       item: { title: "2AM - Groupe A" },
-      event: { date: new Date(2026, 11, 14, 10).getTime() },
+      event: { date: new Date(2026, 11, 14).getTime() },
     });
   });
 

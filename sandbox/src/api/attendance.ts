@@ -16,9 +16,11 @@ function settingOf(db: Queries, context: SchoolContext): ScanSetting {
     .from(schools)
     .where(eq(schools.id, context.schoolId))
     .get();
+  const shape = schoolShapes[school?.type ?? "support"];
   return {
     schoolId: context.schoolId,
-    charges: school === undefined ? "none" : schoolShapes[school.type].payment,
+    charges: shape.payment,
+    attendanceLevel: shape.attendance,
     defaultPicture: publicUrl(context.origins.storage, defaultPictureName),
     now: context.now(),
   };

@@ -1,4 +1,4 @@
-import { and, eq, gte, inArray, lt } from "drizzle-orm";
+import { and, eq, gte, inArray, isNull, lt, type SQL } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import { occurrenceOn, scheduleDayOf } from "../database/schedule";
@@ -7,45 +7,53 @@ import { calendarEvents, classrooms, scheduleSessions } from "../database/schema
 /** Students may scan in this long before a session starts; until it ends they count as arriving. */
 export const earlyScan = 15 * 60_000;
 
-/** A session of today that takes scans now. */
+/** A session (or, where presence is taken by the day, a school day) that takes scans now. */
 export interface OpenSession {
-  /** The calendar row's id, or, for a weekly session with no row yet, a key the scan can name it by. */
+  /** The calendar row's id, or, while it has no row yet, a key the scan can name it by. */
   id: string;
-  /** That key, for a weekly session whose row was written since. */
+  /** That key, once the row has been written since. */
   formerId?: string;
   title: string;
   date: number;
   endTime: number;
-  classroomId: string;
+  classroomId: string | null;
   groupId: string | null;
-  /** The weekly session it is an occurrence of, when it has no calendar row yet. */
-  weekly?: { isOnline: boolean; link: string };
+  /** What its calendar row will hold, while it has none. */
+  unwritten?: { subType: "weekly" | "daily"; isDayBased: boolean; isOnline: boolean; link: string | null };
 }
 
-function localDay(instant: number): { start: number; end: number } {
+/** A class or group, as far as its sessions go. */
+export interface SessionUnit {
+  id: string;
+  type: "classroom" | "group";
+  title: string;
+  classroomIds: string[];
+}
+
+const day = 86_400_000;
+
+function localMidnight(instant: number): number {
   const start = new Date(instant);
   start.setHours(0, 0, 0, 0);
-  const end = new Date(start);
+  return start.getTime();
+}
+
+function nextMidnight(midnight: number): number {
+  const end = new Date(midnight);
   end.setDate(end.getDate() + 1);
-  return { start: start.getTime(), end: end.getTime() };
+  return end.getTime();
 }
 
 const isOpen = (session: { date: number; endTime: number }, now: number) =>
   session.date - earlyScan <= now && now < session.endTime;
 
 /**
- * The sessions of these classrooms open for scanning at `now`: today's occurrences of their weekly
- * schedule and the sessions dated in the calendar, the two merged where they start together, less
- * those the school cancelled. Sorted by start.
+ * Today's sessions of these classrooms: the occurrences of their weekly schedule and the sessions
+ * dated in the calendar, the two merged where they start together, less those the school cancelled.
  */
-export function sessionsOpenAt(
-  db: Queries,
-  schoolId: string,
-  classroomIds: string[],
-  now: number,
-): OpenSession[] {
+function todaysSessions(db: Queries, schoolId: string, classroomIds: string[], now: number): OpenSession[] {
   if (classroomIds.length === 0) return [];
-  const today = localDay(now);
+  const midnight = localMidnight(now);
   const titles = new Map(
     db
       .select({ id: classrooms.id, title: classrooms.title, groupId: classrooms.groupId })
@@ -61,9 +69,10 @@ export function sessionsOpenAt(
       and(
         eq(calendarEvents.schoolId, schoolId),
         eq(calendarEvents.type, "session"),
+        eq(calendarEvents.isDayBased, false),
         inArray(calendarEvents.classroomId, classroomIds),
-        gte(calendarEvents.date, today.start),
-        lt(calendarEvents.date, today.end),
+        gte(calendarEvents.date, midnight),
+        lt(calendarEvents.date, nextMidnight(midnight)),
       ),
     )
     .all();
@@ -83,18 +92,17 @@ export function sessionsOpenAt(
     `weekly:${occurrence.session.id}:${occurrence.date}`;
   const weeklyByStart = new Map(weekly.map((entry) => [`${entry.session.classroomId}@${entry.date}`, entry]));
   const datedStarts = new Set(dated.map((row) => `${row.classroomId}@${row.date}`));
-  const open: OpenSession[] = [];
+  const sessions: OpenSession[] = [];
   for (const row of dated) {
     if (row.status === "canceled" || row.endTime === null || row.classroomId === null) continue;
-    const session = { date: row.date, endTime: row.endTime };
-    if (!isOpen(session, now)) continue;
     const occurrence = weeklyByStart.get(`${row.classroomId}@${row.date}`);
-    open.push({
+    sessions.push({
       id: row.id,
       // A pick made from a list given before the row was written still names this session.
       ...(occurrence === undefined ? {} : { formerId: weeklyKey(occurrence) }),
       title: row.title ?? titles.get(row.classroomId)?.title ?? "",
-      ...session,
+      date: row.date,
+      endTime: row.endTime,
       classroomId: row.classroomId,
       groupId: row.groupId,
     });
@@ -102,56 +110,123 @@ export function sessionsOpenAt(
   for (const occurrence of weekly) {
     const { session } = occurrence;
     // A calendar row at the same start is this occurrence, as the school last left it.
-    if (datedStarts.has(`${session.classroomId}@${occurrence.date}`) || !isOpen(occurrence, now)) continue;
+    if (datedStarts.has(`${session.classroomId}@${occurrence.date}`)) continue;
     const classroom = titles.get(session.classroomId);
-    open.push({
+    sessions.push({
       id: weeklyKey(occurrence),
       title: classroom?.title ?? "",
       date: occurrence.date,
       endTime: occurrence.endTime,
       classroomId: session.classroomId,
       groupId: classroom?.groupId ?? null,
-      weekly: { isOnline: session.isOnline, link: session.link },
+      unwritten: {
+        subType: "weekly",
+        isDayBased: false,
+        isOnline: session.isOnline,
+        link: session.link === "" ? null : session.link,
+      },
     });
   }
-  return open.sort((first, second) => first.date - second.date || first.id.localeCompare(second.id));
+  return sessions.sort((first, second) => first.date - second.date || first.id.localeCompare(second.id));
 }
 
-/** The calendar row of an open session, made when a weekly occurrence is first attended. */
+/** The unit's sessions open for scanning at `now`, sorted by start. */
+export function sessionsOpenAt(db: Queries, schoolId: string, unit: SessionUnit, now: number): OpenSession[] {
+  return todaysSessions(db, schoolId, unit.classroomIds, now).filter((session) => isOpen(session, now));
+}
+
+/** Where the school's calendar keeps the unit's day: its group, or its class. */
+function dayOwner(unit: SessionUnit): SQL | undefined {
+  return unit.type === "group"
+    ? and(eq(calendarEvents.groupId, unit.id), isNull(calendarEvents.classroomId))
+    : eq(calendarEvents.classroomId, unit.id);
+}
+
+/**
+ * Where presence is taken once a day: the unit's school day, open from the first of today's
+ * sessions (less the early allowance) until the last one ends, unless the school cancelled it.
+ */
+export function schoolDayOpenAt(
+  db: Queries,
+  schoolId: string,
+  unit: SessionUnit,
+  now: number,
+): OpenSession[] {
+  const sessions = todaysSessions(db, schoolId, unit.classroomIds, now);
+  if (sessions.length === 0) return [];
+  const hours = {
+    date: Math.min(...sessions.map((session) => session.date)),
+    endTime: Math.max(...sessions.map((session) => session.endTime)),
+  };
+  if (!isOpen(hours, now)) return [];
+  const midnight = localMidnight(now);
+  const key = `daily:${unit.id}:${midnight}`;
+  const row = db
+    .select()
+    .from(calendarEvents)
+    .where(
+      and(
+        eq(calendarEvents.schoolId, schoolId),
+        eq(calendarEvents.isDayBased, true),
+        eq(calendarEvents.date, midnight),
+        dayOwner(unit),
+      ),
+    )
+    .get();
+  if (row?.status === "canceled") return [];
+  const owner = {
+    classroomId: unit.type === "classroom" ? unit.id : null,
+    groupId: unit.type === "group" ? unit.id : null,
+  };
+  const base = { title: row?.title ?? unit.title, date: midnight, endTime: midnight + day - 1, ...owner };
+  if (row !== undefined) return [{ id: row.id, formerId: key, ...base }];
+  return [
+    { id: key, ...base, unwritten: { subType: "daily", isDayBased: true, isOnline: false, link: null } },
+  ];
+}
+
+/** The calendar row of an open session, written when the session is first attended. */
 export function eventRowOf(db: Queries, schoolId: string, session: OpenSession, now: number): string {
-  if (session.weekly === undefined) return session.id;
+  const { unwritten } = session;
+  if (unwritten === undefined) return session.id;
+  const owner =
+    session.classroomId !== null
+      ? eq(calendarEvents.classroomId, session.classroomId)
+      : and(eq(calendarEvents.groupId, session.groupId ?? ""), isNull(calendarEvents.classroomId));
+  const existing = db
+    .select({ id: calendarEvents.id })
+    .from(calendarEvents)
+    .where(
+      and(
+        eq(calendarEvents.schoolId, schoolId),
+        eq(calendarEvents.type, "session"),
+        eq(calendarEvents.isDayBased, unwritten.isDayBased),
+        eq(calendarEvents.date, session.date),
+        owner,
+      ),
+    )
+    .get();
+  if (existing !== undefined) return existing.id;
+  const id = newId();
   db.insert(calendarEvents)
     .values({
-      id: newId(),
+      id,
       schoolId,
       type: "session",
-      subType: "weekly",
+      subType: unwritten.subType,
       title: null,
       description: null,
       date: session.date,
       endTime: session.endTime,
       status: null,
-      isDayBased: false,
-      isOnline: session.weekly.isOnline,
-      link: session.weekly.link === "" ? null : session.weekly.link,
+      isDayBased: unwritten.isDayBased,
+      isOnline: unwritten.isOnline,
+      link: unwritten.link,
       classroomId: session.classroomId,
       groupId: session.groupId,
       receiptId: null,
       createdAt: now,
     })
-    .onConflictDoNothing()
     .run();
-  const row = db
-    .select({ id: calendarEvents.id })
-    .from(calendarEvents)
-    .where(
-      and(
-        eq(calendarEvents.classroomId, session.classroomId),
-        eq(calendarEvents.type, "session"),
-        eq(calendarEvents.date, session.date),
-      ),
-    )
-    .get();
-  if (row === undefined) throw new Error("the session's calendar row was not written");
-  return row.id;
+  return id;
 }

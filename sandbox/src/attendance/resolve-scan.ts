@@ -13,7 +13,7 @@ import {
   type PersonRow,
   people,
 } from "../database/schema";
-import { eventRowOf, type OpenSession, sessionsOpenAt } from "./open-sessions";
+import { eventRowOf, type OpenSession, schoolDayOpenAt, sessionsOpenAt } from "./open-sessions";
 import { type EnrolmentTerms, paymentSummary, type UnitPricing } from "./payment-summary";
 import type { AttendanceText } from "./texts";
 
@@ -21,6 +21,8 @@ import type { AttendanceText } from "./texts";
 export interface ScanSetting {
   schoolId: string;
   charges: "modes" | "elements" | "none";
+  /** Whether presence is taken at every session or once a day. */
+  attendanceLevel: "session" | "day";
   /** The picture of a person who has none of their own. */
   defaultPicture: string;
   now: number;
@@ -238,9 +240,8 @@ export function resolveScan(
   const units = enrolledUnits(db, setting.schoolId, person.id);
   if (units.length === 0) return { reply: { outcome: "no-enrolment", student, at } };
 
-  const open = new Map(
-    units.map((unit) => [unit.id, sessionsOpenAt(db, setting.schoolId, unit.classroomIds, at)]),
-  );
+  const openOf = setting.attendanceLevel === "day" ? schoolDayOpenAt : sessionsOpenAt;
+  const open = new Map(units.map((unit) => [unit.id, openOf(db, setting.schoolId, unit, at)]));
   let unit: EnrolledUnit;
   if (choice.itemId !== undefined) {
     const picked = units.find((candidate) => candidate.id === choice.itemId);
