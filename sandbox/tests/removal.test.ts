@@ -113,27 +113,38 @@ describe("removing a student from the school", () => {
     );
   });
 
-  it("is refused from a class the student is not in", async () => {
-    const student = test.sandbox.db
-      .select({ studentId: enrolments.studentId, groupId: enrolments.groupId })
-      .from(enrolments)
-      .where(and(eq(enrolments.schoolId, schoolId), isNotNull(enrolments.groupId)))
-      .get();
-    const otherGroup = test.sandbox.db
-      .select({ groupId: enrolments.groupId })
-      .from(enrolments)
-      .where(and(eq(enrolments.schoolId, schoolId), isNotNull(enrolments.groupId)))
-      .all()
-      .find((row) => row.groupId !== student?.groupId);
-    const check = await test.call(
-      "/classroom/can-fire-student",
-      { studentId: student?.studentId ?? "", groupId: otherGroup?.groupId ?? "" },
-      { token },
+  it("names the unit the student is in: their group or one of its subjects, not another one", async () => {
+    const owingNothing = enrolmentBalances(test.sandbox.db, schoolId).find(
+      (row) => row.groupId !== null && row.debt === 0,
     );
-    expect(check.reply.payload).toMatchObject({
-      allowed: false,
-      message: expect.stringContaining("not enrolled"),
-    });
+    const studentId = test.sandbox.db
+      .select({ studentId: enrolments.studentId })
+      .from(enrolments)
+      .where(eq(enrolments.id, owingNothing?.enrolmentId ?? ""))
+      .get()?.studentId;
+    const groupId = owingNothing?.groupId ?? "";
+    const subject = test.sandbox.db.select().from(classrooms).where(eq(classrooms.groupId, groupId)).get();
+    const otherSubject = test.sandbox.db
+      .select()
+      .from(classrooms)
+      .where(eq(classrooms.schoolId, schoolId))
+      .all()
+      .find((row) => row.groupId !== groupId);
+    const cases = [
+      [{ groupId }, true],
+      [{ classroomId: subject?.id ?? "" }, true],
+      [{ groupId: otherSubject?.groupId ?? "" }, false],
+      [{ classroomId: otherSubject?.id ?? "" }, false],
+    ] as const;
+    for (const [unit, allowed] of cases) {
+      const check = await test.call(
+        "/classroom/can-fire-student",
+        { studentId: studentId ?? "", ...unit },
+        { token },
+      );
+      expect(check.reply.payload?.allowed, JSON.stringify(unit)).toBe(allowed);
+      if (!allowed) expect(check.reply.payload?.message).toContain("not enrolled");
+    }
   });
 });
 

@@ -175,6 +175,38 @@ describe("the seed", () => {
     }
   });
 
+  it("keeps every time as whole milliseconds", async () => {
+    const database = await seededAt(fixedNows[3] as number);
+    try {
+      const tables = database.db
+        .all<{ name: string }>(
+          sql`select name from sqlite_master where type = 'table' and name not like '%migrations%'`,
+        )
+        .map((row) => row.name);
+      const fractional: string[] = [];
+      for (const table of tables) {
+        const columns = database.db
+          .all<{ name: string; type: string }>(sql.raw(`pragma table_info("${table}")`))
+          .filter(
+            (row) =>
+              row.type.toLowerCase() === "integer" && /(_at|date|_time|_line|deadline)$/.test(row.name),
+          )
+          .map((row) => row.name);
+        for (const column of columns) {
+          const [row] = database.db.all<{ n: number }>(
+            sql.raw(
+              `select count(*) as n from "${table}" where typeof("${column}") not in ('integer', 'null')`,
+            ),
+          );
+          if ((row?.n ?? 0) > 0) fractional.push(`${table}.${column}`);
+        }
+      }
+      expect(fractional).toEqual([]);
+    } finally {
+      database.close();
+    }
+  });
+
   it("refers to no address outside the sandbox", async () => {
     const database = await seededAt(fixedNows[2] as number);
     try {

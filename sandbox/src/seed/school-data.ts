@@ -580,7 +580,10 @@ function enrol(
     const span = Math.max(0, Math.min(now - 2 * day, startDate + 130 * day) - startDate);
     const date = Math.min(
       now - hour,
-      startDate + (span * index) / instalments + random.between(0, 3) * day + random.between(8, 16) * hour,
+      startDate +
+        Math.round((span * index) / instalments) +
+        random.between(0, 3) * day +
+        random.between(8, 16) * hour,
     );
     rows.receipts.push({
       id: newId(),
