@@ -1,22 +1,33 @@
 import type { z } from "zod";
+import { attendance } from "./attendance";
 import { auth } from "./auth";
 import { classroom } from "./classroom";
 import { common } from "./common";
+import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 
 export * from "./account";
+export * from "./attendance";
 export * from "./auth";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
+export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
 export * from "./school-types";
 
 /** Every operation the platform serves, by path. */
-export const operations = indexByPath(...auth, ...common, ...notificationOperations, ...classroom);
+export const operations = indexByPath(
+  ...auth,
+  ...common,
+  ...notificationOperations,
+  ...classroom,
+  ...attendance,
+  ...fingerprint,
+);
 
 export type Operations = typeof operations;
 export type OperationPath = keyof Operations;

@@ -75,7 +75,13 @@ export interface TestSandbox {
 }
 
 export async function startTestSandbox(
-  options: { databasePath?: string; release?: Release; uploadLimit?: number } = {},
+  options: {
+    databasePath?: string;
+    release?: Release;
+    uploadLimit?: number;
+    /** Stops the sandbox's clock at this instant (it moves only by `advance`); the seed dates from it. */
+    startAt?: number;
+  } = {},
 ): Promise<TestSandbox> {
   const folder =
     options.databasePath === undefined ? mkdtempSync(join(tmpdir(), "kelto-sandbox-")) : undefined;
@@ -90,7 +96,7 @@ export async function startTestSandbox(
     release: options.release ?? currentRelease,
     interfaceOrigin: "kelto://localhost",
     ...(options.uploadLimit === undefined ? {} : { uploadLimit: options.uploadLimit }),
-    now: () => Date.now() + offset,
+    now: () => (options.startAt ?? Date.now()) + offset,
     announce: (line) => announcements.push(line),
   });
   const call: TestSandbox["call"] = async (path, body, { token, locale } = {}) => {

@@ -1,4 +1,5 @@
 import type { Handlers } from "@kelto/contract";
+import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { getSettings } from "./classroom";
 import {
@@ -11,6 +12,7 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
 
 /** Every operation of the contract, answered by the sandbox. */
@@ -35,4 +37,9 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/fire-student": fireStudent,
   "/classroom/can-fire-teacher": canFireTeacher,
   "/classroom/fire-teacher": fireTeacher,
+  "/attendance/scan": scanCard,
+  "/attendance/scan-fingerprint": scanFingerprint,
+  "/fingerprint/list": listFingerprints,
+  "/fingerprint/save": saveFingerprint,
+  "/fingerprint/delete": deleteFingerprint,
 };
