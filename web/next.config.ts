@@ -12,6 +12,7 @@ type Deployment = {
   bucketUrl: string;
   convexUrl: string;
   helpCentreUrl: string;
+  webPushPublicKey: string;
 };
 
 function readDeployment(): Deployment {
@@ -19,7 +20,7 @@ function readDeployment(): Deployment {
   // Relative names are taken from the repository root (the build runs in web/), as the Makefile does.
   const file = isAbsolute(named) ? named : resolve(process.cwd(), "..", named);
   const parsed = JSON.parse(readFileSync(file, "utf8")) as Partial<Deployment>;
-  for (const field of ["name", "apiOrigin", "bucketUrl", "convexUrl", "helpCentreUrl"] as const) {
+  for (const field of ["name", "apiOrigin", "bucketUrl", "convexUrl", "helpCentreUrl", "webPushPublicKey"] as const) {
     if (typeof parsed[field] !== "string" || parsed[field] === "") {
       throw new Error(`deployment ${file} has no "${field}"`);
     }
@@ -45,6 +46,7 @@ const nextConfig: NextConfig = {
       : `${deployment.bucketUrl}/`,
     NEXT_PUBLIC_KELTO_CONVEX_URL: deployment.convexUrl,
     NEXT_PUBLIC_KELTO_HELP_CENTRE_URL: deployment.helpCentreUrl,
+    NEXT_PUBLIC_KELTO_WEB_PUSH_KEY: deployment.webPushPublicKey,
   },
 };
 

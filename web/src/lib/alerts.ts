@@ -14,7 +14,20 @@ type Listener = (alert: Alert) => void;
 
 const listeners = new Set<Listener>();
 
+// An alert raised before the toast host has mounted (a page's first effect, say) waits for it.
+const waiting: Alert[] = [];
+const mostWaiting = 10;
+
 export function alert(request: Alert): void {
+  if (listeners.size === 0) {
+    if (waiting.length === mostWaiting) waiting.shift();
+    waiting.push(request);
+    return;
+  }
+  deliver(request);
+}
+
+function deliver(request: Alert): void {
   for (const listener of listeners) {
     try {
       listener(request);
@@ -24,9 +37,10 @@ export function alert(request: Alert): void {
   }
 }
 
-/** Returns the function that stops listening. */
+/** Returns the function that stops listening. The first listener also gets the alerts that waited. */
 export function onAlert(listener: Listener): () => void {
   listeners.add(listener);
+  for (const request of waiting.splice(0)) deliver(request);
   return () => {
     listeners.delete(listener);
   };

@@ -12,6 +12,7 @@ const apiUrl = process.env.NEXT_PUBLIC_KELTO_API_URL ?? "";
 const bucketUrl = process.env.NEXT_PUBLIC_KELTO_BUCKET_URL ?? "";
 const convexUrl = process.env.NEXT_PUBLIC_KELTO_CONVEX_URL ?? "";
 const helpCentre = process.env.NEXT_PUBLIC_KELTO_HELP_CENTRE_URL ?? "";
+const webPushKey = process.env.NEXT_PUBLIC_KELTO_WEB_PUSH_KEY ?? "";
 
 export const AppConfig = {
   name: "Kelto platform",
@@ -40,6 +41,9 @@ export const desktopBuild = true;
 
 /** Where the help menu and support links lead. */
 export const helpCentreUrl = helpCentre;
+
+/** The platform's web-push application-server key: a P-256 public key, base64url without padding. */
+export const webPushPublicKey = webPushKey;
 
 /** Taken in place of an empty `baseUrl`, so a development build without a deployment still has a host. */
 export const developmentApiUrl = "http://localhost:3010";

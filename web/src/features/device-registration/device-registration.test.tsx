@@ -1,4 +1,6 @@
 // @vitest-environment happy-dom
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, render, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -6,7 +8,7 @@ import type { DesktopShell } from "@/lib/desktop/shell";
 import { createQueryClient } from "@/lib/request";
 import { patternUuid } from "./device-identity";
 import { DeviceRegistration } from "./device-registration";
-import { applicationServerKey, base64UrlBytes, type PushEnvironment, webPushToken } from "./web-push";
+import { base64UrlBytes, type PushEnvironment, webPushToken } from "./web-push";
 
 function installShell(fetch: NonNullable<DesktopShell["fetch"]>) {
   const shell: DesktopShell = { invoke: vi.fn(), listen: vi.fn(), fetch };
@@ -108,8 +110,13 @@ describe("web push", () => {
     expect(await webPushToken(environment)).toEqual({ marker });
   });
 
-  it("decodes the 87-character key to 65 bytes and makes version-4 ids without crypto", () => {
-    expect(base64UrlBytes(applicationServerKey)).toHaveLength(65);
+  it("decodes each deployment's 87-character key to 65 bytes and makes version-4 ids without crypto", () => {
+    for (const name of ["production", "sandbox"]) {
+      const file = path.resolve(import.meta.dirname, `../../../../deployments/${name}.json`);
+      const key: unknown = JSON.parse(readFileSync(file, "utf8")).webPushPublicKey;
+      expect(typeof key === "string" && key.length).toBe(87);
+      expect(base64UrlBytes(key as string)).toHaveLength(65);
+    }
     const values = [0, 0.99, 0.5, 0.25];
     let index = 0;
     const uuid = patternUuid(() => values[index++ % values.length] ?? 0);

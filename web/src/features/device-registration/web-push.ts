@@ -1,3 +1,4 @@
+import { webPushPublicKey } from "@/lib/app-config";
 /** Why a device sends no push subscription; stored as the bare word, sent as {error: word}. */
 export type PushMarker =
   "desktop-no-push" | "web-no-push" | "web-no-permission" | "web-no-push-manager" | "web-push-error";
@@ -12,10 +13,6 @@ export type PushEnvironment = {
   userAgent: string;
   log: Pick<Console, "warn" | "log" | "error">;
 };
-
-/** The platform's web-push application-server key: a P-256 public key, base64url without padding. */
-export const applicationServerKey =
-  "BI0xuD11Iqd-bUDdKykgP3pxuR-E_TPIFtdKDZjCgGlj-pPLDJhwdZftvkCkzrlUBLrjSUDFDqNYDtXsYvJe15A";
 
 export function browserPushEnvironment(): PushEnvironment {
   return {
@@ -83,7 +80,7 @@ export async function webPushToken(environment: PushEnvironment): Promise<PushTo
     const registration = await serviceWorker.ready;
     const pushManager = registration.pushManager;
     if (pushManager === undefined || pushManager === null) return { marker: "web-no-push-manager" };
-    const key = base64UrlBytes(applicationServerKey);
+    const key = base64UrlBytes(webPushPublicKey);
     const existing = await pushManager.getSubscription();
     if (existing !== null) await existing.unsubscribe();
     const subscription = await pushManager.subscribe({ userVisibleOnly: true, applicationServerKey: key });
