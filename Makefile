@@ -9,21 +9,29 @@ DEPLOYMENT ?= deployments/production.json
 TEST_DEPLOYMENT := deployments/sandbox.json
 NATIVE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox
+.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox \
+  run dev tour
 
 setup:
 	scripts/setup
 
-build/web.stamp: $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null) | setup
-	npm run --workspace web build
-	mkdir -p build && touch $@
+# The export names the deployment's hosts, so each deployment has its own copy, build/web/<name>/,
+# which is what the native trees of that deployment embed; web/out is the last one built.
+web_name = $(basename $(notdir $(1)))
+web_stamp = build/web/$(call web_name,$(1)).stamp
+WEB_SOURCES := $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null)
 
-web: build/web.stamp
+build/web/%.stamp: $(WEB_SOURCES) deployments/%.json | setup
+	KELTO_DEPLOYMENT=deployments/$*.json npm run --workspace web build
+	rm -rf build/web/$* && mkdir -p build/web && cp -a web/out build/web/$*
+	touch $@
+
+web: $(call web_stamp,$(DEPLOYMENT))
 
 # $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree.
 define native
 	cmake -S desktop -B $(1) $(NATIVE_FLAGS) -DCMAKE_BUILD_TYPE=$(2) -DKELTO_DEPLOYMENT=$(REPO)/$(3) \
-	  -DKELTO_WEB_OUT=$(REPO)/web/out $(4) >/dev/null
+	  -DKELTO_WEB_OUT=$(REPO)/build/web/$(call web_name,$(3)) $(4) >/dev/null
 	cmake --build $(1)
 endef
 
@@ -31,7 +39,7 @@ build: web
 	$(call native,build/release,Release,$(DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
 	cp build/release/kelto build/kelto
 
-native: web
+native: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	$(call native,build/sanitize,Debug,$(TEST_DEPLOYMENT),-DKELTO_SANITIZE=ON)
 
@@ -60,7 +68,7 @@ window-test: native
 
 test: setup check native-test web-test window-test
 
-bench: web
+bench: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/bench,Release,$(TEST_DEPLOYMENT),)
 	scripts/bench build/bench
 
@@ -70,3 +78,18 @@ install: build
 # The local stand-in for the platform's servers, on https://*.kelto.localhost:8443.
 sandbox: setup
 	npm run --workspace sandbox start
+
+# The release program built for the sandbox, against the sandbox with its demo school; its window
+# keeps its data in build/run/, apart from an installed Kelto's.
+run: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/run,Release,$(TEST_DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
+	scripts/run build/run/kelto
+
+# The window on the interface's development server (`next dev`), against the sandbox.
+dev: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
+	scripts/run --dev build/test/kelto-test
+
+# Every route of the export in every locale, as build/tour/<locale>/<route>.png.
+tour: native
+	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- npx vitest run --config e2e/tour/vitest.config.ts
