@@ -90,6 +90,7 @@ dev: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	scripts/run --dev build/test/kelto-test
 
-# Every route of the export in every locale, as build/tour/<locale>/<route>.png.
-tour: native
-	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- npx vitest run --config e2e/tour/vitest.config.ts
+# Every page of the export in every locale, signed in to the demo school, as build/tour/<locale>/*.png.
+tour: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
+	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node --import tsx e2e/window/tour.ts

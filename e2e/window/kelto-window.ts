@@ -34,10 +34,17 @@ export interface LaunchOptions {
   environment?: Record<string, string>;
   /** A command that the program is started through, such as `umockdev-wrapper`. */
   prefix?: string[];
+  /**
+   * A home folder of the caller's, for a window whose data (local storage, downloads, updates)
+   * must outlive it, as a restart of the program needs; `close()` leaves it in place.
+   */
+  home?: string;
 }
 
 export interface KeltoWindow {
   readonly client: Client;
+  /** The window's home folder; the program keeps its data in `data/education.kelto.desktop`. */
+  readonly home: string;
   /** Runs a function body in the page's top frame (or the frame switched to) and returns its value. */
   run<T>(body: string, ...args: ScriptArgument[]): Promise<T>;
   /** Runs an async function body; its result, or the reason it failed as text. */
@@ -127,8 +134,11 @@ async function startDriver(home: string, port: number): Promise<ChildProcess> {
 }
 
 async function prepareHome(options: LaunchOptions): Promise<string> {
-  const home = await mkdtemp(path.join(tmpdir(), "kelto-window-"));
-  await mkdir(path.join(home, "bin"));
+  const home = options.home ?? (await mkdtemp(path.join(tmpdir(), "kelto-window-")));
+  await mkdir(path.join(home, "bin"), { recursive: true });
+  // A restart's launcher writes these anew.
+  await rm(path.join(home, "program.pid"), { force: true });
+  await rm(path.join(home, "program.status"), { force: true });
   const opener = path.join(home, "bin", "xdg-open");
   const delay = options.openDelaySeconds ?? 0;
   await writeFile(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> "${home}/opened.txt"\nsleep ${delay}\n`, {
@@ -206,6 +216,7 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
 
   const window: KeltoWindow = {
     client,
+    home,
     run,
     settle,
     invoke: (command, args = {}) =>
@@ -268,7 +279,8 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         await exited;
       }
       // Web processes that outlive the program may still be writing their caches for a moment.
-      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      if (options.home === undefined)
+        await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
   await window.waitFor(`document.readyState === "complete" && location.origin === "kelto://localhost"`);
