@@ -15,27 +15,30 @@ NATIVE_FLAGS := -G Ninja -Wno-dev
 setup:
 	scripts/setup
 
-# The export names the deployment's hosts, so each deployment has its own copy, build/web/<name>/,
-# which is what the native trees of that deployment embed; web/out is the last one built.
-web_name = $(basename $(notdir $(1)))
-web_stamp = build/web/$(call web_name,$(1)).stamp
+# One export of the interface per deployment, since the hosts it calls are compiled into it:
+# build/web/<deployment name>/, remade when the sources or that deployment file change.
 WEB_SOURCES := $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null)
+web_out = $(REPO)/build/web/$(basename $(notdir $(1)))
+web_stamp = build/web/$(basename $(notdir $(1))).stamp
 
-build/web/%.stamp: $(WEB_SOURCES) deployments/%.json | setup
-	KELTO_DEPLOYMENT=deployments/$*.json npm run --workspace web build
-	rm -rf build/web/$* && mkdir -p build/web && cp -a web/out build/web/$*
+build/web/%.stamp: deployments/%.json $(WEB_SOURCES) | setup
+	KELTO_DEPLOYMENT=$(REPO)/$< npm run --workspace web build
+	rm -rf build/web/$*
+	mkdir -p build/web
+	cp -r web/out build/web/$*
 	touch $@
 
 web: $(call web_stamp,$(DEPLOYMENT))
 
-# $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree.
+# $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree,
+# embedding the interface exported for the same deployment.
 define native
 	cmake -S desktop -B $(1) $(NATIVE_FLAGS) -DCMAKE_BUILD_TYPE=$(2) -DKELTO_DEPLOYMENT=$(REPO)/$(3) \
-	  -DKELTO_WEB_OUT=$(REPO)/build/web/$(call web_name,$(3)) $(4) >/dev/null
+	  -DKELTO_WEB_OUT=$(call web_out,$(3)) $(4) >/dev/null
 	cmake --build $(1)
 endef
 
-build: web
+build: $(call web_stamp,$(DEPLOYMENT))
 	$(call native,build/release,Release,$(DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
 	cp build/release/kelto build/kelto
 

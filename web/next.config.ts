@@ -1,7 +1,33 @@
+import { readFileSync } from "node:fs";
+import { isAbsolute, resolve } from "node:path";
 import type { NextConfig } from "next";
 import createNextIntlPlugin from "next-intl/plugin";
 
 const withNextIntl = createNextIntlPlugin("./src/i18n/request.ts");
+
+/** The hosts this export talks to come from one deployment file, the one the native build compiles in. */
+type Deployment = {
+  name: string;
+  apiOrigin: string;
+  bucketUrl: string;
+  convexUrl: string;
+  helpCentreUrl: string;
+};
+
+function readDeployment(): Deployment {
+  const named = process.env.KELTO_DEPLOYMENT || "deployments/production.json";
+  // Relative names are taken from the repository root (the build runs in web/), as the Makefile does.
+  const file = isAbsolute(named) ? named : resolve(process.cwd(), "..", named);
+  const parsed = JSON.parse(readFileSync(file, "utf8")) as Partial<Deployment>;
+  for (const field of ["name", "apiOrigin", "bucketUrl", "convexUrl", "helpCentreUrl"] as const) {
+    if (typeof parsed[field] !== "string" || parsed[field] === "") {
+      throw new Error(`deployment ${file} has no "${field}"`);
+    }
+  }
+  return parsed as Deployment;
+}
+
+const deployment = readDeployment();
 
 // The window serves this export from its embedded asset table, so every page is a file:
 // no server, no image optimiser, and a folder with index.html per route.
@@ -9,6 +35,17 @@ const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: true,
   images: { unoptimized: true },
+  // The API contract is TypeScript source shared with the sandbox.
+  transpilePackages: ["@kelto/contract"],
+  env: {
+    NEXT_PUBLIC_KELTO_DEPLOYMENT: deployment.name,
+    NEXT_PUBLIC_KELTO_API_URL: deployment.apiOrigin.replace(/\/+$/, ""),
+    NEXT_PUBLIC_KELTO_BUCKET_URL: deployment.bucketUrl.endsWith("/")
+      ? deployment.bucketUrl
+      : `${deployment.bucketUrl}/`,
+    NEXT_PUBLIC_KELTO_CONVEX_URL: deployment.convexUrl,
+    NEXT_PUBLIC_KELTO_HELP_CENTRE_URL: deployment.helpCentreUrl,
+  },
 };
 
 export default withNextIntl(nextConfig);

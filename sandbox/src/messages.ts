@@ -142,6 +142,11 @@ const messages = {
     fr: "Ce fichier n'a pas été envoyé par votre école.",
     ar: "لم ترفع مدرستك هذا الملف.",
   },
+  removalTargetMissing: {
+    en: "This person is not part of your school.",
+    fr: "Cette personne ne fait pas partie de votre école.",
+    ar: "هذا الشخص ليس من مدرستك.",
+  },
 } satisfies Record<string, Record<Locale, string>>;
 
 export type MessageKey = keyof typeof messages;

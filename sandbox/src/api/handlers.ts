@@ -1,6 +1,14 @@
 import type { Handlers } from "@kelto/contract";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { getSettings } from "./classroom";
+import {
+  canDeleteSchoolUser,
+  canFireStudent,
+  canFireTeacher,
+  deleteSchoolUser,
+  fireStudent,
+  fireTeacher,
+} from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
 
@@ -19,4 +27,10 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/create-upload-link": createUploadLink,
   "/common/create-attachment": createAttachment,
   "/classroom/get-settings": getSettings,
+  "/classroom/can-delete-school-user": canDeleteSchoolUser,
+  "/classroom/delete-school-user": deleteSchoolUser,
+  "/classroom/can-fire-student": canFireStudent,
+  "/classroom/fire-student": fireStudent,
+  "/classroom/can-fire-teacher": canFireTeacher,
+  "/classroom/fire-teacher": fireTeacher,
 };

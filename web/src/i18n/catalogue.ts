@@ -1,5 +1,18 @@
+import type accountVerification from "../../messages/en/account-verification.json";
+import type appUpdate from "../../messages/en/appUpdate.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type feedback from "../../messages/en/feedback.json";
+import type general from "../../messages/en/general.json";
+import type Login from "../../messages/en/Login.json";
+import type listsTable from "../../messages/en/listsTable.json";
+import type notifications from "../../messages/en/notifications.json";
+import type pinProtection from "../../messages/en/pinProtection.json";
+import type profileDropdown from "../../messages/en/profileDropdown.json";
+import type Register from "../../messages/en/Register.json";
+import type resetPassword from "../../messages/en/reset-password.json";
+import type schoolTypes from "../../messages/en/schoolTypes.json";
+import type sideBar from "../../messages/en/side-bar.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -7,9 +20,38 @@ import type { Locale } from "./routing";
 export type Catalogue = {
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
+  "side-bar": typeof sideBar;
+  profileDropdown: typeof profileDropdown;
+  notifications: typeof notifications;
+  feedback: typeof feedback;
+  appUpdate: typeof appUpdate;
+  Login: typeof Login;
+  Register: typeof Register;
+  "reset-password": typeof resetPassword;
+  "account-verification": typeof accountVerification;
+  general: typeof general;
+  listsTable: typeof listsTable;
+  pinProtection: typeof pinProtection;
+  schoolTypes: typeof schoolTypes;
 };
 
-export const namespaces = ["connectivity", "dashboard"] as const satisfies readonly (keyof Catalogue)[];
+export const namespaces = [
+  "connectivity",
+  "dashboard",
+  "side-bar",
+  "profileDropdown",
+  "notifications",
+  "feedback",
+  "appUpdate",
+  "Login",
+  "Register",
+  "reset-password",
+  "account-verification",
+  "general",
+  "listsTable",
+  "pinProtection",
+  "schoolTypes",
+] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
   const entries = await Promise.all(

@@ -5,7 +5,6 @@ import { useEffect } from "react";
 import { useDesktopShell } from "@/lib/desktop/use-desktop-shell";
 import { CapabilityList } from "./capability-list";
 import { ConnectivityStatus } from "./connectivity-status";
-import styles from "./dashboard.module.css";
 
 export function Dashboard() {
   const t = useTranslations("dashboard");
@@ -15,11 +14,11 @@ export function Dashboard() {
     document.documentElement.dataset.hydrated = "true";
   }, []);
   return (
-    <main className={styles.page}>
-      <h1 className={styles.title}>{t("title")}</h1>
-      {presence.kind === "absent" && <p className={styles.muted}>{t("browserOnly")}</p>}
+    <main className="mx-auto max-w-5xl px-6 py-8">
+      <h1 className="mb-6 text-xl font-semibold">{t("title")}</h1>
+      {presence.kind === "absent" && <p className="text-muted-foreground">{t("browserOnly")}</p>}
       {presence.kind === "present" && (
-        <div className={styles.panels}>
+        <div className="grid grid-cols-[repeat(auto-fit,minmax(18rem,1fr))] items-start gap-4">
           <ConnectivityStatus shell={presence.shell} />
           <CapabilityList shell={presence.shell} />
         </div>

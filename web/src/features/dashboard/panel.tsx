@@ -1,15 +1,17 @@
 import { type ComponentProps, useId } from "react";
-import styles from "./dashboard.module.css";
+import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 
 /** A titled card of the dashboard; the heading names the section for assistive technology. */
 export function Panel({ heading, children, ...section }: ComponentProps<"section"> & { heading: string }) {
   const headingId = useId();
   return (
-    <section {...section} className={styles.panel} aria-labelledby={headingId}>
-      <h2 id={headingId} className={styles.panelHeading}>
-        {heading}
-      </h2>
-      {children}
-    </section>
+    <Card asChild>
+      <section {...section} aria-labelledby={headingId}>
+        <CardHeader>
+          <CardTitle id={headingId}>{heading}</CardTitle>
+        </CardHeader>
+        <CardContent>{children}</CardContent>
+      </section>
+    </Card>
   );
 }

@@ -10,6 +10,14 @@ export type Unlisten = () => void;
 export type DesktopShell = {
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (delivery: ShellEvent) => void): Promise<Unlisten>;
+  /** The window that shows this page. */
+  currentWindow?(): ShellWindow;
+  /** A fetch carried by the program itself, answering only the deployment's own hosts. */
+  fetch?(input: string, init?: RequestInit): Promise<Response>;
+};
+
+export type ShellWindow = {
+  requestUserAttention(kind?: "informational" | "critical"): Promise<unknown>;
 };
 
 declare global {

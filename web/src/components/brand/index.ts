@@ -1,0 +1,3 @@
+export { Logo, LogoMark, logoGeometry } from "./logo";
+export { RegistrationIllustration } from "./registration-illustration";
+export { VerificationIllustration } from "./verification-illustration";

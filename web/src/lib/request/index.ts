@@ -1,0 +1,18 @@
+export { businessErrorText, defaultErrorText, transportErrorText } from "./default-texts";
+export { isDesktop } from "./is-desktop";
+export { currentLocale, localePath } from "./locale-path";
+export { nativeFetch } from "./native-fetch";
+export { loadPage } from "./page-load";
+export { createQueryClient } from "./query-client";
+export { alertStatusOf, replyText } from "./reply-alert";
+export { type RequestOptions, type RequestResult, request } from "./request";
+export { RequestError, type RequestFailure } from "./request-error";
+export { readReply, type TolerantReply } from "./tolerant-reply";
+export {
+  type OperationActions,
+  type OperationHookConfig,
+  type OperationMutation,
+  type OperationReply,
+  operationHook,
+  useOperation,
+} from "./use-operation";

@@ -1,0 +1,86 @@
+import { alert } from "../alerts";
+import { AppConfig, type AppLocale, developmentApiUrl } from "../app-config";
+import { tokenStore } from "../storage/token-store";
+import { businessErrorText, defaultErrorText, transportErrorText } from "./default-texts";
+import { currentLocale } from "./locale-path";
+import { nativeFetch } from "./native-fetch";
+import { loadPage } from "./page-load";
+import { RequestError } from "./request-error";
+
+export type RequestOptions = Omit<RequestInit, "method" | "body"> & {
+  method?: string;
+  /** The `locale` header; the page's locale when absent. */
+  locale?: AppLocale;
+  /** Never share an in-flight request, and never let another call share this one. */
+  skipDebounce?: boolean;
+};
+
+/** The parsed reply (normally the envelope) and the HTTP response it came in. */
+export type RequestResult = { response: unknown; res: Response };
+
+// Identical calls made while one is pending share it: two panels asking for the same settings
+// at mount cost one request. Keys leave the table when their request settles.
+const inFlight = new Map<string, Promise<RequestResult>>();
+
+function isObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+/** Calls a platform operation (or any absolute URL) and reads the reply envelope. */
+export function request(path: string, body?: unknown, options: RequestOptions = {}): Promise<RequestResult> {
+  const { method: askedMethod, locale: askedLocale, skipDebounce, ...fetchOptions } = options;
+  const method = askedMethod ?? (body === undefined ? "GET" : "POST");
+  if (skipDebounce) return send(path, body, method, askedLocale, fetchOptions);
+  const key = `${method}:${path}:${JSON.stringify(body ?? {})}`;
+  const pending = inFlight.get(key);
+  if (pending !== undefined) return pending;
+  const sent = send(path, body, method, askedLocale, fetchOptions).finally(() => {
+    inFlight.delete(key);
+  });
+  inFlight.set(key, sent);
+  return sent;
+}
+
+async function send(
+  path: string,
+  body: unknown,
+  method: string,
+  askedLocale: AppLocale | undefined,
+  fetchOptions: RequestInit,
+): Promise<RequestResult> {
+  const url = path.startsWith("http") ? path : `${AppConfig.baseUrl || developmentApiUrl}${path}`;
+  const locale = askedLocale ?? currentLocale();
+  const headers: Record<string, string> = { "Content-Type": "application/json", locale };
+  const token = tokenStore.get();
+  if (token !== null) headers.Authorization = `Bearer ${token}`;
+
+  const res = await nativeFetch(url, {
+    credentials: "include",
+    headers,
+    method,
+    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    ...fetchOptions,
+  });
+
+  if (res.status < 200 || res.status > 299) {
+    if (res.status === 401) {
+      tokenStore.clear();
+      loadPage(`/${locale}/login`);
+    }
+    throw new RequestError(transportErrorText, "status", res.status);
+  }
+
+  let response: unknown;
+  try {
+    response = JSON.parse(await res.text()) as unknown;
+  } catch {
+    throw new RequestError(defaultErrorText, "unreadable", res.status);
+  }
+
+  if (isObject(response) && response.status === "error") {
+    const message = typeof response.message === "string" && response.message !== "" ? response.message : "";
+    alert({ status: "error", message: message || defaultErrorText, position: "top-center" });
+    throw new RequestError(message || businessErrorText, "business", res.status, response);
+  }
+  return { response, res };
+}

@@ -1,0 +1,55 @@
+import type { Operation } from "@kelto/contract";
+import { z } from "zod";
+
+type Output<Op extends Operation> = z.output<Op["reply"]>;
+
+/**
+ * A reply as a page may read it: the envelope's fields, and of the payload only those fields that
+ * have the contract's shape. Anything else the server sent (or failed to send) is left out, so a page
+ * reads `reply.payload?.settings` and never meets a field of the wrong type.
+ */
+export type TolerantReply<Op extends Operation> =
+  Output<Op> extends { status: string; payload?: infer Payload }
+    ? {
+        status: string;
+        message?: string;
+        token?: string;
+        payload?: Payload extends Record<string, unknown> ? Partial<Payload> : Payload;
+      }
+    : Output<Op> | undefined;
+
+function isObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+function payloadShape(reply: z.ZodType): Record<string, z.ZodType> | undefined {
+  if (!(reply instanceof z.ZodObject)) return undefined;
+  let payload: unknown = reply.shape.payload;
+  if (payload instanceof z.ZodOptional) payload = payload.unwrap();
+  return payload instanceof z.ZodObject ? (payload.shape as Record<string, z.ZodType>) : undefined;
+}
+
+/** Reads a parsed reply body against an operation's reply schema, keeping what fits. */
+export function readReply<Op extends Operation>(operation: Op, response: unknown): TolerantReply<Op> {
+  const whole = operation.reply.safeParse(response);
+  if (whole.success) return whole.data as TolerantReply<Op>;
+  if (!isObject(response) || !(operation.reply instanceof z.ZodObject)) {
+    // A bare reply (a list, say) that does not fit is no reply at all.
+    return undefined as TolerantReply<Op>;
+  }
+  const reply: Record<string, unknown> = {
+    status: typeof response.status === "string" ? response.status : "",
+  };
+  if (typeof response.message === "string") reply.message = response.message;
+  if (typeof response.token === "string") reply.token = response.token;
+  const shape = payloadShape(operation.reply);
+  if (shape !== undefined && isObject(response.payload)) {
+    const payload: Record<string, unknown> = {};
+    for (const [field, schema] of Object.entries(shape)) {
+      const read = schema.safeParse(response.payload[field]);
+      if (read.success && read.data !== undefined) payload[field] = read.data;
+    }
+    reply.payload = payload;
+  }
+  return reply as TolerantReply<Op>;
+}

@@ -1,0 +1,14 @@
+export {
+  type AccountEntry,
+  readSessionRecord,
+  type SessionLocation,
+  type SessionRecord,
+} from "./session-record";
+export {
+  clearSession,
+  readAccounts,
+  readSession,
+  upsertAccount,
+  writeAccounts,
+  writeSession,
+} from "./session-store";
