@@ -37,7 +37,7 @@ export function ThemePreferencesProvider({ children }: { children: ReactNode }) 
   const latest = useRef(preferences);
 
   useEffect(() => {
-    const stored = parseThemePreferences(readStoredThemePreferences(document));
+    const stored = parseThemePreferences(readStoredThemePreferences());
     latest.current = stored;
     setState(stored);
     applyThemePreferences(stored, document);
@@ -47,7 +47,7 @@ export function ThemePreferencesProvider({ children }: { children: ReactNode }) 
     latest.current = next;
     setState(next);
     applyThemePreferences(next, document);
-    storeThemePreferences(next, document);
+    storeThemePreferences(next);
   }, []);
 
   const updatePreference = useCallback<ThemePreferencesContextValue["updatePreference"]>(

@@ -1,3 +1,7 @@
+import { readCookie, writeCookie } from "@/lib/storage/cookies";
+import { localStore } from "@/lib/storage/local-store";
+import { storageKeys } from "@/lib/storage/storage-keys";
+
 // The theme preferences: a primary colour, an interface font and a corner radius, kept as JSON
 // under "theme_preferences" in local storage and in a cookie of the same name.
 
@@ -180,7 +184,7 @@ export function themeVariables(preferences: ThemePreferences): Record<string, st
   };
 }
 
-export const themePreferencesKey = "theme_preferences";
+export const themePreferencesKey = storageKeys.themePreferences;
 const cookieMaxAgeSeconds = 31_536_000;
 
 export function applyThemePreferences(preferences: ThemePreferences, document: Document): void {
@@ -190,33 +194,14 @@ export function applyThemePreferences(preferences: ThemePreferences, document: D
   document.body?.style.setProperty("font-family", variables["--app-font-family"] ?? themeFonts.inter);
 }
 
-/** The stored record: local storage first, else the cookie; storage that cannot be read gives nothing. */
-export function readStoredThemePreferences(document: Document): string | null {
-  try {
-    const stored = window.localStorage.getItem(themePreferencesKey);
-    if (stored !== null) return stored;
-  } catch {
-    // Storage may be switched off or full; the cookie is the second place.
-  }
-  try {
-    const prefix = `${themePreferencesKey}=`;
-    const cookie = document.cookie.split("; ").find((entry) => entry.startsWith(prefix));
-    return cookie ? decodeURIComponent(cookie.slice(prefix.length)) : null;
-  } catch {
-    return null;
-  }
+/** The stored record's text: local storage first, else the cookie; nothing when neither can be read. */
+export function readStoredThemePreferences(): string | null {
+  return localStore.get(themePreferencesKey) ?? readCookie(themePreferencesKey);
 }
 
-export function storeThemePreferences(preferences: ThemePreferences, document: Document): void {
+/** Keeps the record in local storage and in the cookie; either may refuse without harm. */
+export function storeThemePreferences(preferences: ThemePreferences): void {
   const text = JSON.stringify(preferences);
-  try {
-    window.localStorage.setItem(themePreferencesKey, text);
-  } catch {
-    // A full or disabled storage must not stop the page; the cookie may still hold the choice.
-  }
-  try {
-    document.cookie = `${themePreferencesKey}=${encodeURIComponent(text)}; path=/; max-age=${cookieMaxAgeSeconds}; samesite=lax`;
-  } catch {
-    // Cookies are unavailable on some origins (the desktop window's among them).
-  }
+  localStore.set(themePreferencesKey, text);
+  writeCookie(themePreferencesKey, text, cookieMaxAgeSeconds);
 }

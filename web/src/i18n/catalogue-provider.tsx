@@ -6,19 +6,20 @@ import type { Catalogue } from "./catalogue";
 import type { Locale } from "./routing";
 
 /**
- * Dates are formatted in the time zone of the computer showing the page. A zone chosen on
- * the server would be the build machine's, frozen into every exported page.
+ * The locale's messages for every component below. The time zone is given, never taken from the
+ * machine: a zone chosen while rendering would be the build machine's, frozen into every page.
  */
 export function CatalogueProvider({
   locale,
   messages,
+  timeZone,
   children,
 }: {
   locale: Locale;
   messages: Catalogue;
+  timeZone: string;
   children: ReactNode;
 }) {
-  const timeZone = Intl.DateTimeFormat().resolvedOptions().timeZone;
   return (
     <NextIntlClientProvider locale={locale} messages={messages} timeZone={timeZone}>
       {children}

@@ -6,6 +6,7 @@ import type feedback from "../../messages/en/feedback.json";
 import type general from "../../messages/en/general.json";
 import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
+import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
@@ -32,6 +33,7 @@ export type Catalogue = {
   general: typeof general;
   listsTable: typeof listsTable;
   pinProtection: typeof pinProtection;
+  locales: typeof locales;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -50,6 +52,7 @@ export const namespaces = [
   "general",
   "listsTable",
   "pinProtection",
+  "locales",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 

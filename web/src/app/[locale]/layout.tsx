@@ -1,9 +1,19 @@
+import "@fontsource-variable/inter";
+import "@fontsource-variable/geist";
+import "@fontsource-variable/cairo";
+// Asar is named first in its stack, but no package carries it: Noto Serif is the serif shipped.
+import "@fontsource/noto-serif/400.css";
+import "@fontsource/noto-serif/600.css";
+import "../global.css";
 import { getMessages } from "next-intl/server";
 import type { ReactNode } from "react";
-import { CatalogueProvider } from "@/i18n/catalogue-provider";
+import { LocaleProviders } from "@/components/locale-providers";
+import { ThemePreferencesScript } from "@/components/theme-preferences-script";
+import { NotificationHost } from "@/components/ui/notification-host";
+import { ToastHost } from "@/components/ui/toast-host";
+import { ConnectivityGate } from "@/features/connectivity";
 import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
 import { routing, textDirection } from "@/i18n/routing";
-import "../global.css";
 
 export const dynamicParams = false;
 
@@ -15,11 +25,18 @@ export default async function LocaleLayout({ children, params }: LocaleParams & 
   const locale = await routeLocale(params);
   const messages = await getMessages();
   return (
-    <html lang={locale} dir={textDirection(locale)}>
+    // The light/dark script sets a class on this element before React hydrates it.
+    <html lang={locale} dir={textDirection(locale)} data-desktop="" suppressHydrationWarning>
+      <head>
+        <ThemePreferencesScript />
+      </head>
       <body>
-        <CatalogueProvider locale={locale} messages={messages}>
+        <LocaleProviders locale={locale} messages={messages}>
+          <NotificationHost />
+          <ConnectivityGate />
           {children}
-        </CatalogueProvider>
+          <ToastHost />
+        </LocaleProviders>
       </body>
     </html>
   );

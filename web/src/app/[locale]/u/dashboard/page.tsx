@@ -1,11 +1,10 @@
 import type { Metadata } from "next";
-import { getTranslations } from "next-intl/server";
 import { Dashboard } from "@/features/dashboard";
+import { routeMetadata } from "@/i18n/page-heads";
 import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
 
 export async function generateMetadata({ params }: LocaleParams): Promise<Metadata> {
-  const t = await getTranslations({ locale: await routeLocale(params), namespace: "dashboard" });
-  return { title: t("title"), description: t("description") };
+  return routeMetadata(await routeLocale(params), "u/dashboard");
 }
 
 export default async function DashboardPage({ params }: LocaleParams) {
