@@ -13,14 +13,16 @@ export const pushSubscription = z.object({
 /** Why a client sends no push subscription ("desktop-no-push", "web-no-permission" ...). */
 export const pushMarker = z.object({ error: z.string().min(1) });
 
-/** What the platform tells a desktop client about newer versions of it. */
+/**
+ * What the platform tells a desktop client about a newer version of it; present only when one is
+ * offered. Versions travel as major × 1,000,000 + minor × 1,000 + patch.
+ */
 export const versionCheck = z.object({
-  latestVersion: z.string(),
-  minimumVersion: z.string(),
-  /** The running version is older than `minimumVersion`: the update gate blocks until it is installed. */
+  latestVersion: z.number().int().min(0),
+  /** The update gate blocks the signed-in pages until it is installed. */
   updateRequired: z.boolean(),
-  downloadUrl: z.url(),
-  releaseNotes: z.string().optional(),
+  downloadUrl: z.url().optional(),
+  message: z.string().optional(),
 });
 
 export type VersionCheck = z.infer<typeof versionCheck>;

@@ -2,6 +2,7 @@ import type { z } from "zod";
 import { auth } from "./auth";
 import { classroom } from "./classroom";
 import { common } from "./common";
+import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 
 export * from "./account";
@@ -10,11 +11,12 @@ export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
 export * from "./location";
+export * from "./notifications";
 export * from "./operation";
 export * from "./school-types";
 
 /** Every operation the platform serves, by path. */
-export const operations = indexByPath(...auth, ...common, ...classroom);
+export const operations = indexByPath(...auth, ...common, ...notificationOperations, ...classroom);
 
 export type Operations = typeof operations;
 export type OperationPath = keyof Operations;

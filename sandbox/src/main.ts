@@ -2,11 +2,12 @@ import { parseArgs } from "node:util";
 import { defaultDatabasePath, sandboxCertificate, sandboxDeployment } from "./defaults";
 import { currentRelease } from "./release";
 import { startSandbox } from "./sandbox";
-import { demoPassword, demoSchools } from "./seed/schools";
+import { demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./seed/schools";
 
-const usage = `Usage: sandbox [--port N] [--database FILE] [--latest-version X.Y.Z] [--minimum-version X.Y.Z]
+const usage = `Usage: sandbox [--port N] [--database FILE] [--latest-version X.Y.Z] [--minimum-version X.Y.Z] [--large-school]
   --latest-version   the desktop version to offer as an update (default ${currentRelease.latestVersion})
-  --minimum-version  older desktops must update before they go on (default ${currentRelease.minimumVersion})`;
+  --minimum-version  older desktops must update before they go on (default ${currentRelease.minimumVersion})
+  --large-school     also seed ${largeSchool.name}, a school of 5,000 students (${largeSchool.email})`;
 
 const { values } = parseArgs({
   options: {
@@ -14,6 +15,7 @@ const { values } = parseArgs({
     database: { type: "string" },
     "latest-version": { type: "string" },
     "minimum-version": { type: "string" },
+    "large-school": { type: "boolean" },
     help: { type: "boolean" },
   },
 });
@@ -40,21 +42,24 @@ const sandbox = await startSandbox({
     minimumVersion: values["minimum-version"] ?? currentRelease.minimumVersion,
   },
   interfaceOrigin: "kelto://localhost",
+  largeSchool: values["large-school"] === true,
 }).catch((error: unknown) => {
   console.error(`The sandbox could not start: ${error instanceof Error ? error.message : String(error)}`);
   process.exit(1);
 });
 
-const typeWidth = Math.max(...demoSchools.map((school) => school.schoolType.length));
-const emailWidth = Math.max(...demoSchools.map((school) => school.email.length));
+const logins = values["large-school"] === true ? [...demoSchools, largeSchool] : demoSchools;
+const typeWidth = Math.max(...logins.map((school) => school.schoolType.length));
+const emailWidth = Math.max(...logins.map((school) => school.email.length));
 console.log(
   [
     `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage} and ${sandbox.origins.probe} (data in ${databasePath})`,
     `Demo logins, each with the password ${demoPassword}:`,
-    ...demoSchools.map(
+    ...logins.map(
       (school) =>
         `  ${school.schoolType.padEnd(typeWidth)}  ${school.email.padEnd(emailWidth)}  ${school.name}`,
     ),
+    `The PIN that unlocks each demo school's figures: ${demoClassroomCode}`,
     "Verification codes and password-reset links are printed here.",
   ].join("\n"),
 );

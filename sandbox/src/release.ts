@@ -36,8 +36,8 @@ export function versionCheckFor(
 ): VersionCheck | undefined {
   if (appVersion >= parseVersion(release.latestVersion)) return undefined;
   return {
-    latestVersion: release.latestVersion,
-    minimumVersion: release.minimumVersion,
+    latestVersion: parseVersion(release.latestVersion),
+    // Below the minimum the desktop may not go on without the update.
     updateRequired: appVersion < parseVersion(release.minimumVersion),
     downloadUrl: `${storageOrigin}/releases/${installerFileName(release.latestVersion)}`,
   };

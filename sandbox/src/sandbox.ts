@@ -23,6 +23,8 @@ export interface SandboxOptions {
   /** The interface's origin, where printed password-reset links point. */
   interfaceOrigin: string;
   uploadLimit?: number;
+  /** Adds the school of 5,000 students to the seed. */
+  largeSchool?: boolean;
   now?: () => number;
   announce?: (line: string) => void;
 }
@@ -41,7 +43,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
   const database = openDatabase(options.databasePath);
   try {
     const now = options.now ?? Date.now;
-    await seedDatabase(database.db, now());
+    await seedDatabase(database.db, now(), { largeSchool: options.largeSchool === true });
     // Requests wait for the routes, which need the port, which is known only once listening.
     let routes: Fetch = () => new Response(null, { status: 503 });
     const server = createServer(

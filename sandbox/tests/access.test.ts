@@ -106,9 +106,13 @@ describe("separation of schools", () => {
     const formation = await test.call("/classroom/get-settings", {}, { token: await test.signIn(3) });
     const preschool = await test.call("/classroom/get-settings", {}, { token: await test.signIn(4) });
     const publicSchool = await test.call("/classroom/get-settings", {}, { token: await test.signIn(5) });
-    expect(formation.reply.payload).toEqual({ settings: { receiptFooter: "Merci de votre confiance" } });
-    expect(preschool.reply.payload).toEqual({ settings: { receiptFooter: "شكرا لثقتكم" } });
-    expect(publicSchool.reply.payload).toEqual({ settings: {} });
+    expect(formation.reply.payload).toEqual({
+      settings: { classroomCode: "1234", receiptFooter: "Merci de votre confiance" },
+    });
+    expect(preschool.reply.payload).toEqual({
+      settings: { classroomCode: "1234", receiptFooter: "شكرا لثقتكم" },
+    });
+    expect(publicSchool.reply.payload).toEqual({ settings: { classroomCode: "1234" } });
   });
 
   it("lets only the school that stored a file register it as an attachment", async () => {

@@ -3,7 +3,7 @@ import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { parseVersion } from "../src/release";
+import { parseVersion, versionCheckFor } from "../src/release";
 import { send, startTestSandbox, type TestSandbox } from "./harness";
 
 let test: TestSandbox;
@@ -69,16 +69,26 @@ describe("version check", () => {
   }
 
   it("offers an older desktop the newer version, required below the minimum", async () => {
-    expect(await register("desktop", 2_002_008)).toMatchObject({
-      latestVersion: "2.3.0",
+    expect(await register("desktop", 2_002_008)).toEqual({
+      latestVersion: 2_003_000,
       updateRequired: true,
+      downloadUrl: `${test.sandbox.origins.storage}/releases/Kelto_2.3.0_x64-setup`,
     });
     expect(await register("desktop", 2_002_009)).toMatchObject({
-      latestVersion: "2.3.0",
+      latestVersion: 2_003_000,
       updateRequired: false,
     });
     expect(await register("desktop", 2_003_000)).toBeUndefined();
     expect(await register("web", 2_002_008)).toBeUndefined();
+  });
+
+  it("demands the update when the latest version is also the minimum", () => {
+    const release = { latestVersion: "2.3.0", minimumVersion: "2.3.0", installerSize: 1 };
+    expect(versionCheckFor(2_002_008, release, "https://storage.test")).toMatchObject({
+      latestVersion: 2_003_000,
+      updateRequired: true,
+    });
+    expect(versionCheckFor(2_003_000, release, "https://storage.test")).toBeUndefined();
   });
 
   it("serves the announced installer, which runs and records its arguments", async () => {

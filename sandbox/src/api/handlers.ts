@@ -11,6 +11,7 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { getNotifications } from "./notifications";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -26,6 +27,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/logout": logout,
   "/common/create-upload-link": createUploadLink,
   "/common/create-attachment": createAttachment,
+  "/common/get-notifications": getNotifications,
   "/classroom/get-settings": getSettings,
   "/classroom/can-delete-school-user": canDeleteSchoolUser,
   "/classroom/delete-school-user": deleteSchoolUser,

@@ -21,6 +21,9 @@ export interface DemoSchool {
 /** Every demo account signs in with this password. */
 export const demoPassword = "kelto1234";
 
+/** The PIN (the settings' `classroomCode`) of every demo school. */
+export const demoClassroomCode = "1234";
+
 /** One school of each type; the first is the school that later data fills. */
 export const demoSchools: readonly DemoSchool[] = [
   {
@@ -144,3 +147,20 @@ export const demoSchools: readonly DemoSchool[] = [
     joinedDaysAgo: 450,
   },
 ];
+
+/** The school of 5,000 students, added when the sandbox starts with `--large-school`. */
+export const largeSchool: DemoSchool = {
+  schoolType: "private",
+  name: "Groupe Scolaire Ibn Badis",
+  username: "ibnbadis",
+  email: "ibnbadis@kelto.localhost",
+  phone: "0558901020",
+  verificationType: "email",
+  commune: "Constantine",
+  representativeName: "Mourad Bensalem",
+  representativeRole: "manager",
+  approximateTeachers: 150,
+  approximateStudents: 5000,
+  numberOfBranches: 1,
+  joinedDaysAgo: 1200,
+};

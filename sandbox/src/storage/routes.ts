@@ -5,6 +5,7 @@ import type { Environment } from "../api/context";
 import { storedObjects, uploadLinks } from "../database/schema";
 import { allowInterfaceOrigin } from "../hosts";
 import { installerBytes, installerFileName } from "../release";
+import { platformFile } from "./platform-files";
 import { uploadSignatureHolds } from "./signing";
 
 /** The storage host: signed uploads, the public bucket and the desktop installers. */
@@ -27,6 +28,9 @@ export function storageRoutes(environment: Environment): Hono {
     if (link === undefined) return c.text("This upload address has already been used.", 403);
     if (c.req.header("content-type") !== link.contentType) {
       return c.text(`The upload address was signed for the content type ${link.contentType}.`, 403);
+    }
+    if (platformFile(link.objectName) !== undefined) {
+      return c.text(`An object named ${link.objectName} already exists.`, 412);
     }
     const bytes = Buffer.from(await c.req.arrayBuffer());
     if (bytes.length !== link.size) {
@@ -65,9 +69,11 @@ export function storageRoutes(environment: Environment): Hono {
       .from(storedObjects)
       .where(eq(storedObjects.name, c.req.param("name")))
       .get();
-    if (object === undefined) return c.text("No such object.", 404);
-    return c.body(new Uint8Array(object.bytes), 200, {
-      "Content-Type": object.contentType,
+    // The platform's own files keep their names; uploads cannot take them (see the PUT above).
+    const found = platformFile(c.req.param("name")) ?? object;
+    if (found === undefined) return c.text("No such object.", 404);
+    return c.body(new Uint8Array(found.bytes), 200, {
+      "Content-Type": found.contentType,
       "Cache-Control": "public, max-age=3600",
       "X-Content-Type-Options": "nosniff",
     });

@@ -1,0 +1,59 @@
+import { and, eq, inArray, sql } from "drizzle-orm";
+import type { Queries } from "./open";
+import { enrolments, receipts } from "./schema";
+
+/** Dinars to the centime, so that sums of receipts compare exactly. */
+export function roundMoney(amount: number): number {
+  return Math.round(amount * 100) / 100;
+}
+
+/** What is still owed on an enrolment: what the student took on, less what they paid, never below 0. */
+export function debtOf(totalPrice: number, paid: number): number {
+  return Math.max(0, roundMoney(totalPrice - paid));
+}
+
+export interface EnrolmentBalance {
+  enrolmentId: string;
+  classroomId: string | null;
+  groupId: string | null;
+  totalPrice: number;
+  paid: number;
+  debt: number;
+}
+
+/** Each enrolment of the school's students (all of them, or those named) with what was paid for it. */
+export function enrolmentBalances(db: Queries, schoolId: string, studentIds?: readonly string[]) {
+  const paid = db
+    .select({
+      enrolmentId: receipts.enrolmentId,
+      paid: sql<number>`coalesce(sum(${receipts.value}), 0)`.as("paid"),
+    })
+    .from(receipts)
+    .where(and(eq(receipts.schoolId, schoolId), eq(receipts.type, "broker"), eq(receipts.status, "success")))
+    .groupBy(receipts.enrolmentId)
+    .as("paid");
+  const rows = db
+    .select({
+      enrolmentId: enrolments.id,
+      studentId: enrolments.studentId,
+      classroomId: enrolments.classroomId,
+      groupId: enrolments.groupId,
+      totalPrice: enrolments.totalPrice,
+      paid: sql<number>`coalesce(${paid.paid}, 0)`,
+    })
+    .from(enrolments)
+    .leftJoin(paid, eq(paid.enrolmentId, enrolments.id))
+    .where(
+      and(
+        eq(enrolments.schoolId, schoolId),
+        studentIds === undefined ? undefined : inArray(enrolments.studentId, [...studentIds]),
+      ),
+    )
+    .all();
+  return rows.map((row) => ({ ...row, paid: roundMoney(row.paid), debt: debtOf(row.totalPrice, row.paid) }));
+}
+
+/** A student's debt to the school over all their enrolments. */
+export function studentDebt(db: Queries, schoolId: string, studentId: string): number {
+  return roundMoney(enrolmentBalances(db, schoolId, [studentId]).reduce((sum, row) => sum + row.debt, 0));
+}
