@@ -6,11 +6,11 @@ import { useTranslations } from "next-intl";
 import type { ListTableFeatures } from "./list-table-features";
 
 /** A column label whose button sorts ascending, or descending when it already is ascending. */
-export function SortableHeader<Row extends RowData>({
+export function SortableHeader<Row extends RowData, Value>({
   column,
   label,
 }: {
-  column: Column<ListTableFeatures, Row, unknown>;
+  column: Column<ListTableFeatures, Row, Value>;
   label: string;
 }) {
   const t = useTranslations("listsTable");

@@ -1,4 +1,6 @@
 import type { ReactNode } from "react";
+import { Logo } from "@/components/brand";
+import { LanguageSelector } from "@/components/language-selector";
 import { cn } from "@/lib/class-names";
 
 /**
@@ -18,7 +20,10 @@ export function AuthFrame({
     <div className="flex min-h-svh bg-background text-foreground">
       {aside}
       <div className="flex min-w-0 flex-1 flex-col">
-        <header className="flex items-center justify-between gap-4 px-6 py-4" />
+        <header className="flex items-center justify-between gap-4 px-6 py-4">
+          <Logo />
+          <LanguageSelector />
+        </header>
         <main
           className={cn("mx-auto flex w-full max-w-md flex-1 flex-col justify-center px-6 pb-12", className)}
         >

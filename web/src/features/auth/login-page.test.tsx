@@ -10,6 +10,7 @@ import { renderPage } from "./page-harness";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
+vi.mock("next/navigation", () => ({ useRouter: () => ({ push: vi.fn(), replace: vi.fn() }) }));
 
 beforeEach(() => {
   localStorage.clear();

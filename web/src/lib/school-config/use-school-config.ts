@@ -1,3 +1,5 @@
+"use client";
+
 import { useEffect, useState } from "react";
 import { localStore } from "../storage/local-store";
 import { storageKeys } from "../storage/storage-keys";

@@ -1,0 +1,13 @@
+import type { Metadata } from "next";
+import { RegisterPage } from "@/features/auth";
+import { routeMetadata } from "@/i18n/page-heads";
+import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
+
+export async function generateMetadata({ params }: LocaleParams): Promise<Metadata> {
+  return routeMetadata(await routeLocale(params), "register");
+}
+
+export default async function Page({ params }: LocaleParams) {
+  await routeLocale(params);
+  return <RegisterPage />;
+}

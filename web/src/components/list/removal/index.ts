@@ -1,0 +1,13 @@
+export { type EligibilityResult, eligibilityOf } from "./eligibility";
+export {
+  type RemovalActions,
+  type RemovalCheckActions,
+  removalPayloadOf,
+  useCanDeleteSchoolUser,
+  useCanFireStudent,
+  useCanFireTeacher,
+  useDeleteSchoolUser,
+  useFireStudent,
+  useFireTeacher,
+} from "./removal-operations";
+export { useRemoval } from "./use-removal";
