@@ -1,3 +1,5 @@
+import { storageKeys } from "@/lib/storage";
+
 /** The stored open state: only "true" and "false" mean anything. */
 export function readStoredOpen(value: string | null): boolean | undefined {
   if (value === "true") return true;
@@ -10,7 +12,7 @@ export function isToggleShortcut(event: Pick<KeyboardEvent, "key" | "ctrlKey" | 
   return event.key.toLowerCase() === "b" && (event.ctrlKey || event.metaKey);
 }
 
-export const sidebarStorageKey = "sidebar_state";
+export const sidebarStorageKey = storageKeys.sidebarState;
 /** A week, for the cookie form of the key outside the desktop build. */
 export const sidebarCookieMaxAge = 604_800;
 export const mobileQuery = "(max-width: 767px)";

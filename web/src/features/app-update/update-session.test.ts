@@ -92,9 +92,9 @@ describe("update session", () => {
     const { gate } = session();
     const listener = vi.fn();
     const stop = gate.subscribe(listener);
-    gate.report({ latestVersion: "2.3.0", updateRequired: "yes", message: 7 });
+    gate.report({ latestVersion: "2.3.0", updateRequired: "yes", message: 7, downloadUrl: null });
     expect(gate.state.check).toEqual({
-      latestVersion: undefined,
+      latestVersion: 2_003_000,
       updateRequired: false,
       downloadUrl: undefined,
       message: undefined,

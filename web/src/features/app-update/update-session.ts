@@ -1,4 +1,5 @@
 import { failureText } from "@/lib/desktop/failure-text";
+import { parseVersion } from "@/lib/format";
 
 /** The platform's answer about updates; a check that is present means an update is offered. */
 export type VersionCheck = {
@@ -50,12 +51,18 @@ function optionalText(value: unknown): string | undefined {
   return typeof value === "string" ? value : undefined;
 }
 
+/** The offered version as an integer; a server may also write it as a text such as "2.3.0". */
+function versionNumber(value: unknown): number | undefined {
+  if (typeof value === "string" && value.trim() !== "") return parseVersion(value);
+  return finiteNumber(value);
+}
+
 /** A server's version check, or null when it sent none; odd fields are dropped, not trusted. */
 export function readVersionCheck(value: unknown): VersionCheck | null {
   if (typeof value !== "object" || value === null || Array.isArray(value)) return null;
   const fields = value as Record<string, unknown>;
   return {
-    latestVersion: finiteNumber(fields.latestVersion),
+    latestVersion: versionNumber(fields.latestVersion),
     updateRequired: fields.updateRequired === true,
     downloadUrl: optionalText(fields.downloadUrl),
     message: optionalText(fields.message),
