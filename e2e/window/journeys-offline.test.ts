@@ -3,8 +3,8 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
-import { waitForPath } from "./sign-in";
 
 let sandbox: WindowSandbox;
 let kelto: KeltoWindow;
@@ -27,7 +27,7 @@ test("the offline dialog comes when the platform stops answering and goes when i
 }, async () => {
   const page = controls(kelto);
   // The gate is on every page, the login page too.
-  await waitForPath(kelto, "/en/login/");
+  await visit(kelto, "/en/login/");
   await page.waitShown("button", "Login");
   expect(await page.isShown("alertdialog", "No internet connection")).toBe(false);
 

@@ -6,8 +6,8 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { signIn, storedToken, waitForPath } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
-import { signIn, storedToken, waitForPath } from "./sign-in";
 
 let sandbox: WindowSandbox;
 let home: string;

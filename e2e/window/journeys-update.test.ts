@@ -5,8 +5,8 @@ import path from "node:path";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { signIn } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
-import { signIn } from "./sign-in";
 
 let sandbox: WindowSandbox;
 let kelto: KeltoWindow;

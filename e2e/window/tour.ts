@@ -5,8 +5,8 @@
 import { mkdir, readdir, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { signIn, visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
-import { signIn } from "./sign-in";
 
 const repo = path.resolve(import.meta.dirname, "../..");
 const exported = path.join(repo, "build/web/sandbox");
@@ -28,11 +28,9 @@ function fileFor(route: string): string {
   return path.join(locale ?? "", `${rest.length > 0 ? rest.join("-") : "index"}.png`);
 }
 
-/** Loads `route` and waits (bounded) until it has loaded, drawn its fonts and ended its loading states. */
-async function visit(kelto: KeltoWindow, route: string): Promise<void> {
-  // The mark goes with the page it is set on: a page without it is the new one.
-  await kelto.run("window.__leaving = true; location.href = arguments[0];", route);
-  await kelto.waitFor(`!window.__leaving && document.readyState === "complete"`, 20_000);
+/** Loads `route` and waits (bounded) until it has drawn its fonts and ended its loading states. */
+async function show(kelto: KeltoWindow, route: string): Promise<void> {
+  await visit(kelto, route);
   await kelto
     .waitFor(
       `document.fonts.status === "loaded" && !document.querySelector('[aria-busy="true"], [data-slot="skeleton"]')`,
@@ -58,7 +56,7 @@ async function tour(): Promise<number> {
     for (const route of pages) {
       const file = path.join(destination, fileFor(route));
       try {
-        await visit(kelto, route);
+        await show(kelto, route);
         const shown = await kelto.run<string>("return location.pathname + location.search;");
         await mkdir(path.dirname(file), { recursive: true });
         await writeFile(file, Buffer.from(await kelto.client.takeScreenshot(), "base64"));

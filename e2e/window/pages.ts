@@ -1,4 +1,5 @@
-// Signing in to the demo school through the login page, as a user does.
+// Moving between the interface's pages, and signing in to the demo school through the login
+// page as a user does.
 import { demoPassword, demoSchools } from "../../sandbox/src/seed/schools";
 import { controls } from "./controls";
 import type { KeltoWindow } from "./kelto-window";
@@ -12,9 +13,16 @@ export const demoSchool = { email: demoSchools[0]?.email ?? "", password: demoPa
  */
 export async function waitForPath(kelto: KeltoWindow, pathname: string, timeoutMs = 30_000): Promise<void> {
   await kelto.waitFor(
-    `location.pathname.replace(//?$/, "/") === ${JSON.stringify(pathname)} && document.readyState === "complete"`,
+    `(location.pathname.endsWith("/") ? location.pathname : location.pathname + "/") === ${JSON.stringify(pathname)} && document.readyState === "complete"`,
     timeoutMs,
   );
+}
+
+/** Loads `route` (such as "/fr/login/") as a full page load and waits until the new page is there. */
+export async function visit(kelto: KeltoWindow, route: string): Promise<void> {
+  // The mark goes with the page it is set on: a page without it is the new one.
+  await kelto.run("window.__leaving = true; location.href = arguments[0];", route);
+  await kelto.waitFor(`!window.__leaving && document.readyState === "complete"`, 20_000);
 }
 
 /** The bearer token the page holds, or null. */
