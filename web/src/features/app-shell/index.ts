@@ -1,0 +1,3 @@
+export { AppSidebar } from "./app-sidebar";
+export { SidebarInset } from "./sidebar-inset";
+export { SidebarProvider, type SidebarState, useSidebar } from "./sidebar-provider";
