@@ -227,6 +227,10 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       );
     },
     async screenshot(name) {
+      // The picture is the last frame drawn, which may lag behind the page just changed.
+      await settle(
+        "await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));",
+      );
       await mkdir(screenshots, { recursive: true });
       const file = path.join(screenshots, `${name}.png`);
       await writeFile(file, Buffer.from(await client.takeScreenshot(), "base64"));
