@@ -53,6 +53,8 @@ export interface KeltoWindow {
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<Settled<T>>;
   /** Waits until `expression` is true in the page. */
   waitFor(expression: string, timeoutMs?: number): Promise<void>;
+  /** A PNG of the window once the page's latest change is drawn. */
+  capture(): Promise<Buffer>;
   /** Saves a screenshot as build/window-test/<name>.png and returns its path. */
   screenshot(name: string): Promise<string>;
   /** The URLs that the program handed to the default browser so far. */
@@ -226,14 +228,17 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         (await run(`return !!(${expression});`)) ? true : undefined,
       );
     },
-    async screenshot(name) {
+    async capture() {
       // The picture is the last frame drawn, which may lag behind the page just changed.
       await settle(
         "await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));",
       );
+      return Buffer.from(await client.takeScreenshot(), "base64");
+    },
+    async screenshot(name) {
       await mkdir(screenshots, { recursive: true });
       const file = path.join(screenshots, `${name}.png`);
-      await writeFile(file, Buffer.from(await client.takeScreenshot(), "base64"));
+      await writeFile(file, await window.capture());
       return file;
     },
     async openedInBrowser() {

@@ -28,15 +28,35 @@ function fileFor(route: string): string {
   return path.join(locale ?? "", `${rest.length > 0 ? rest.join("-") : "index"}.png`);
 }
 
-/** Loads `route` and waits (bounded) until it has drawn its fonts and ended its loading states. */
+/** What a page shows while it loads: a skeleton, a busy region, a spinner that speaks for the page. */
+const loading = '[aria-busy="true"], [data-slot="skeleton"], [data-slot="spinner"][role="status"]';
+
+/**
+ * Runs in the page: resolves once the page has drawn its fonts, shows nothing loading, runs no
+ * transition (a spinner's endless turn does not count) and its content has not changed for
+ * `quiet` ms, as when its reads have answered; or after `limit` ms, whichever is first.
+ */
+const settledInPage = `
+  const [loading, quiet, limit] = args;
+  const started = performance.now();
+  let changed = performance.now();
+  const observer = new MutationObserver(() => { changed = performance.now(); });
+  observer.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+  const still = () =>
+    document.fonts.status === "loaded" &&
+    !document.querySelector(loading) &&
+    document.getAnimations().every((each) =>
+      each.playState !== "running" || each.effect?.getTiming().iterations === Infinity) &&
+    performance.now() - changed >= quiet;
+  while (!still() && performance.now() - started < limit) await new Promise((next) => setTimeout(next, 50));
+  observer.disconnect();
+  return still();`;
+
+/** Loads `route` and waits (bounded) until it has settled. */
 async function show(kelto: KeltoWindow, route: string): Promise<void> {
   await visit(kelto, route);
-  await kelto
-    .waitFor(
-      `document.fonts.status === "loaded" && !document.querySelector('[aria-busy="true"], [data-slot="skeleton"]')`,
-      8_000,
-    )
-    .catch(() => console.warn(`${route}: still loading after 8 s; taken as it is`));
+  const settled = await kelto.settle<boolean>(settledInPage, loading, 500, 10_000);
+  if (!(settled.ok && settled.value)) console.warn(`${route}: still changing after 10 s; taken as it is`);
 }
 
 async function tour(): Promise<number> {
@@ -59,7 +79,7 @@ async function tour(): Promise<number> {
         await show(kelto, route);
         const shown = await kelto.run<string>("return location.pathname + location.search;");
         await mkdir(path.dirname(file), { recursive: true });
-        await writeFile(file, Buffer.from(await kelto.client.takeScreenshot(), "base64"));
+        await writeFile(file, await kelto.capture());
         console.log(
           `${route} -> ${path.relative(repo, file)}${shown.startsWith(route) ? "" : ` (shows ${shown})`}`,
         );
