@@ -8,6 +8,7 @@ import { createInterface } from "node:readline";
 import { promisify } from "node:util";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { type KeltoWindow, type LaunchOptions, launchKelto } from "./kelto-window";
+import { pageHydrated } from "./pages";
 
 const fakes = path.resolve(import.meta.dirname, "../../build/test/tests/fakes");
 const run = promisify(execFile);
@@ -104,7 +105,7 @@ describe("scans reach the page", () => {
 
   beforeAll(async () => {
     kelto = await launchKelto(deviceOptions(scanner, cameras, reader));
-    await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+    await kelto.waitFor(pageHydrated);
     await recordScans(kelto);
   });
 
@@ -148,7 +149,7 @@ describe("scans reach the page", () => {
 test("closing the window with every worker running ends the program cleanly", async () => {
   const kelto = await launchKelto(deviceOptions(scanner, cameras, reader));
   try {
-    await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+    await kelto.waitFor(pageHydrated);
     const pid = await kelto.programPid();
     for (const [command, args, state] of [
       ["qr_scanner_start", { deviceIndex: 0 }, "running"],

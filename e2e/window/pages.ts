@@ -7,6 +7,9 @@ import type { KeltoWindow } from "./kelto-window";
 /** The school that the sandbox fills with data: the login `make run` prints. */
 export const demoSchool = { email: demoSchools[0]?.email ?? "", password: demoPassword };
 
+/** True in the page once React has hydrated it (the body carries its props), whichever page it is. */
+export const pageHydrated = `Object.keys(document.body).some((key) => key.startsWith("__reactProps"))`;
+
 /**
  * Waits until the window shows the page at `pathname` (such as "/en/login/"). A full load of
  * "/en/login" serves the same page without the trailing slash.
