@@ -1,9 +1,13 @@
 // @vitest-environment happy-dom
-import { render } from "@testing-library/react";
+import { act, render } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { removeCookie } from "@/lib/storage/cookies";
 import { defaultThemePreferences, parseThemePreferences, storeThemePreferences } from "./theme-preferences";
-import { useThemePreferences } from "./theme-preferences-provider";
+import {
+  type ThemePreferencesContextValue,
+  ThemePreferencesProvider,
+  useThemePreferences,
+} from "./theme-preferences-provider";
 import { themePreferencesScriptText } from "./theme-preferences-script";
 
 function clearStorage() {
@@ -71,6 +75,37 @@ describe("the head script", () => {
     localStorage.setItem("theme_preferences", "{not json");
     expect(run).not.toThrow();
     expect(document.documentElement.getAttribute("style")).toBeNull();
+  });
+});
+
+let context: ThemePreferencesContextValue | null = null;
+
+function Capture() {
+  context = useThemePreferences();
+  return null;
+}
+
+describe("ThemePreferencesProvider", () => {
+  it("starts from the stored record, and two changes in one event both reach the page and storage", () => {
+    localStorage.setItem("theme_preferences", '{"color":"pink","font":"geist","radius":"sm"}');
+    render(
+      <ThemePreferencesProvider>
+        <Capture />
+      </ThemePreferencesProvider>,
+    );
+    expect(context?.preferences).toEqual({ color: "pink", font: "geist", radius: "sm" });
+    act(() => {
+      context?.updatePreference("color", "orange");
+      context?.updatePreference("radius", "lg");
+    });
+    const expected = { color: "orange", font: "geist", radius: "lg" };
+    expect(context?.preferences).toEqual(expected);
+    expect(JSON.parse(localStorage.getItem("theme_preferences") ?? "null")).toEqual(expected);
+    expect(document.documentElement.style.getPropertyValue("--primary-base")).toBe("#fa7319");
+    expect(document.body.style.getPropertyValue("font-family")).toBe("var(--font-geist)");
+    act(() => context?.resetPreferences());
+    expect(JSON.parse(localStorage.getItem("theme_preferences") ?? "null")).toEqual(defaultThemePreferences);
+    expect(document.documentElement.style.getPropertyValue("--primary-base")).toBe("var(--kelto-500)");
   });
 });
 

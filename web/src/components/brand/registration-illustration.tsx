@@ -4,7 +4,13 @@ import { cn } from "@/lib/class-names";
 /** The registration side panel's picture: a school with the figures Kelto keeps around it. */
 export function RegistrationIllustration({ className, ...props }: ComponentProps<"svg">) {
   return (
-    <svg viewBox="0 0 480 400" className={cn("h-auto w-full", className)} aria-hidden {...props}>
+    <svg
+      viewBox="0 0 480 400"
+      direction="ltr"
+      className={cn("h-auto w-full", className)}
+      aria-hidden
+      {...props}
+    >
       <circle cx="240" cy="215" r="170" className="fill-primary-soft" />
       <circle cx="240" cy="215" r="118" className="fill-primary-soft" />
 

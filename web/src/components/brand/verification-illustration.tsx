@@ -4,7 +4,13 @@ import { cn } from "@/lib/class-names";
 /** The verification page's picture: a code arriving by message, guarded by a shield. */
 export function VerificationIllustration({ className, ...props }: ComponentProps<"svg">) {
   return (
-    <svg viewBox="0 0 320 240" className={cn("h-auto w-full", className)} aria-hidden {...props}>
+    <svg
+      viewBox="0 0 320 240"
+      direction="ltr"
+      className={cn("h-auto w-full", className)}
+      aria-hidden
+      {...props}
+    >
       <ellipse cx="160" cy="128" rx="132" ry="100" className="fill-primary-soft" />
 
       {/* The envelope behind */}

@@ -120,7 +120,14 @@ export function DigitInput({
 
   return (
     // biome-ignore lint/a11y/useSemanticElements: a fieldset would bring a legend and a border; the group only names the boxes
-    <div role="group" aria-label={label} dir="ltr" className={cn("flex gap-2", className)}>
+    <div
+      role="group"
+      aria-label={label}
+      dir="ltr"
+      className={cn("flex w-full gap-2", className)}
+      // Boxes of 2.75rem with 0.5rem between them; narrower parents shrink them evenly.
+      style={{ maxInlineSize: `${length * 2.75 + (length - 1) * 0.5}rem` }}
+    >
       {Array.from({ length }, (_, index) => (
         <input
           // The boxes are positions; the index is their identity.
@@ -130,6 +137,7 @@ export function DigitInput({
             boxes.current[index] = element;
           }}
           type={mask ? "password" : "text"}
+          size={1}
           inputMode="numeric"
           pattern="[0-9]*"
           autoComplete={index === 0 ? "one-time-code" : "off"}
@@ -148,7 +156,7 @@ export function DigitInput({
             else event.target.select();
           }}
           className={cn(
-            "size-11 rounded-md border border-input bg-card text-center text-lg font-semibold tabular-nums shadow-xs outline-none transition-colors focus:border-primary focus:ring-2 focus:ring-primary-soft-stronger disabled:cursor-not-allowed disabled:opacity-50 aria-invalid:border-destructive",
+            "h-11 min-w-0 flex-1 rounded-md border border-input bg-card text-center text-lg font-semibold tabular-nums shadow-xs outline-none transition-colors focus:border-primary focus:ring-2 focus:ring-primary-soft-stronger disabled:cursor-not-allowed disabled:opacity-50 aria-invalid:border-destructive",
           )}
         />
       ))}

@@ -55,7 +55,7 @@ export function DropdownMenuItem({
       className={cn(
         menuItemClasses,
         inset && "ps-8",
-        "data-[variant=destructive]:text-destructive data-[variant=destructive]:focus:bg-error-soft data-[variant=destructive]:[&_svg]:text-destructive!",
+        "data-[variant=destructive]:text-error data-[variant=destructive]:focus:bg-error-soft data-[variant=destructive]:[&_svg]:text-error!",
         className,
       )}
       {...props}

@@ -37,7 +37,7 @@ export function Field({ label, children, error, hint, className, id }: FieldProp
         <p
           id={noteId}
           role={error ? "alert" : undefined}
-          className={cn("text-xs", error ? "text-destructive" : "text-muted-foreground")}
+          className={cn("text-xs", error ? "text-error" : "text-muted-foreground")}
         >
           {note}
         </p>

@@ -7,7 +7,7 @@ export function Skeleton({ className, ...props }: ComponentProps<"div">) {
     <div
       data-slot="skeleton"
       aria-hidden
-      className={cn("animate-shimmer rounded-md bg-muted dark:bg-accent", className)}
+      className={cn("animate-shimmer rounded-md bg-foreground/8", className)}
       {...props}
     />
   );

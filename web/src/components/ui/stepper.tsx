@@ -26,7 +26,7 @@ export function Stepper({
   return (
     <ol
       data-slot="stepper"
-      className={cn("flex", vertical ? "flex-col gap-0" : "items-start gap-2", className)}
+      className={cn("flex min-w-0", vertical ? "flex-col gap-0" : "items-start gap-2", className)}
       {...labelling}
     >
       {steps.map((step, index) => {
@@ -39,7 +39,11 @@ export function Stepper({
             key={index}
             data-state={state}
             aria-current={state === "current" ? "step" : undefined}
-            className={cn("flex min-w-0 gap-3", vertical ? "relative pb-6 last:pb-0" : "flex-1 items-center")}
+            className={cn(
+              "flex min-w-0 gap-3",
+              vertical ? "relative pb-6 last:pb-0" : "items-center",
+              !vertical && (last ? "shrink" : "flex-1"),
+            )}
           >
             <span
               className={cn(
@@ -51,7 +55,7 @@ export function Stepper({
             >
               {state === "done" ? <Check className="size-3.5" strokeWidth={3} aria-hidden /> : index + 1}
             </span>
-            <span className={cn("min-w-0", vertical ? "pt-1" : "flex-none")}>
+            <span className={cn("min-w-0", vertical && "pt-1")}>
               <span
                 className={cn(
                   "block truncate text-sm font-medium",

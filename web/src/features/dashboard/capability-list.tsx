@@ -20,7 +20,7 @@ export function CapabilityList({ shell }: { shell: DesktopShell }) {
         </div>
       )}
       {state.kind === "failed" && (
-        <p role="alert" className="text-destructive">
+        <p role="alert" className="text-error">
           {t("failed")} {state.reason}
         </p>
       )}

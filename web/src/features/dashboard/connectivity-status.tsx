@@ -17,7 +17,7 @@ export function ConnectivityStatus({ shell }: { shell: DesktopShell }) {
     <Panel heading={t("heading")} data-connectivity={connectivityMark(state)}>
       {state.kind === "waiting" && <p className="text-muted-foreground">{t("waiting")}</p>}
       {state.kind === "failed" && (
-        <p role="alert" className="text-destructive">
+        <p role="alert" className="text-error">
           {t("failed")} {state.reason}
         </p>
       )}

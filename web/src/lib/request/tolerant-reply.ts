@@ -1,5 +1,5 @@
 import type { Operation } from "@kelto/contract";
-import { z } from "zod";
+import type { z } from "zod";
 
 type Output<Op extends Operation> = z.output<Op["reply"]>;
 
@@ -22,18 +22,28 @@ function isObject(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
+type Shaped = { shape: Record<string, z.ZodType> };
+type Wrapped = { unwrap(): z.ZodType };
+
+// Read by form rather than `instanceof`, so a second copy of zod in the bundle changes nothing.
+function shapeOf(schema: unknown): Record<string, z.ZodType> | undefined {
+  const shape = (schema as Partial<Shaped> | undefined)?.shape;
+  return typeof shape === "object" && shape !== null ? shape : undefined;
+}
+
 function payloadShape(reply: z.ZodType): Record<string, z.ZodType> | undefined {
-  if (!(reply instanceof z.ZodObject)) return undefined;
-  let payload: unknown = reply.shape.payload;
-  if (payload instanceof z.ZodOptional) payload = payload.unwrap();
-  return payload instanceof z.ZodObject ? (payload.shape as Record<string, z.ZodType>) : undefined;
+  let payload: unknown = shapeOf(reply)?.payload;
+  if (typeof (payload as Partial<Wrapped> | undefined)?.unwrap === "function") {
+    payload = (payload as Wrapped).unwrap();
+  }
+  return shapeOf(payload);
 }
 
 /** Reads a parsed reply body against an operation's reply schema, keeping what fits. */
 export function readReply<Op extends Operation>(operation: Op, response: unknown): TolerantReply<Op> {
   const whole = operation.reply.safeParse(response);
   if (whole.success) return whole.data as TolerantReply<Op>;
-  if (!isObject(response) || !(operation.reply instanceof z.ZodObject)) {
+  if (!isObject(response) || shapeOf(operation.reply) === undefined) {
     // A bare reply (a list, say) that does not fit is no reply at all.
     return undefined as TolerantReply<Op>;
   }
