@@ -30,6 +30,15 @@ function containing(keyword: string): string {
   return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 }
 
+/** The title and body in every language, without the JSON around them, so that keys are never found. */
+const searchableText = sql.join(
+  (["en", "fr", "ar"] as const).flatMap((locale) => [
+    sql`coalesce(json_extract(${notifications.title}, ${`$.${locale}`}), '')`,
+    sql`coalesce(json_extract(${notifications.body}, ${`$.${locale}`}), '')`,
+  ]),
+  sql` || char(10) || `,
+);
+
 export function getNotifications({
   body,
   context,
@@ -48,12 +57,7 @@ export function getNotifications({
       and(
         eq(notifications.schoolId, context.schoolId),
         filter === "" ? undefined : eq(notifications.type, filter),
-        words === ""
-          ? undefined
-          : or(
-              sql`${notifications.title} like ${containing(words)} escape '\\'`,
-              sql`${notifications.body} like ${containing(words)} escape '\\'`,
-            ),
+        words === "" ? undefined : sql`${searchableText} like ${containing(words)} escape '\\'`,
         after === undefined
           ? undefined
           : or(

@@ -3,6 +3,7 @@ import { studentDebt } from "../database/debts";
 import type { Queries } from "../database/open";
 import {
   classrooms,
+  commentLikes,
   enrolments,
   type PersonKind,
   type PersonRow,
@@ -84,6 +85,7 @@ export function deletionVerdict(
 export function deletePerson(db: Queries, person: PersonRow): void {
   // Receipts keep the names of their parties; rows that belong to the person go with them.
   db.delete(postLikes).where(eq(postLikes.likerId, person.id)).run();
+  db.delete(commentLikes).where(eq(commentLikes.likerId, person.id)).run();
   db.delete(people).where(eq(people.id, person.id)).run();
 }
 

@@ -351,6 +351,11 @@ function seedNotifications(
     }
   }
 
+  // A receipt's party is a person of the school, or a name (the school itself, an outsider).
+  const partyOf = (id: string | null | undefined, name: string): Json => {
+    const party = id == null ? undefined : people.get(id);
+    return party === undefined ? name : { _id: party.id, name: party.name, last: party.last };
+  };
   const recentReceipts = rows.receipts
     .filter((receipt) => receipt.type === "broker" && receipt.date > now - 40 * day)
     .sort((a, b) => b.date - a.date)
@@ -376,9 +381,8 @@ function seedNotifications(
           type: receipt.type,
           subType: receipt.subType ?? null,
           gateway: receipt.gateway,
-          sender:
-            receipt.senderId == null ? receipt.senderName : { _id: receipt.senderId, name: sender, last: "" },
-          receiver: receipt.receiverName,
+          sender: partyOf(receipt.senderId, receipt.senderName),
+          receiver: partyOf(receipt.receiverId, receipt.receiverName),
           note: null,
         },
       },

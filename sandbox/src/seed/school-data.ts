@@ -2,6 +2,7 @@ import type { SchoolType } from "@kelto/contract";
 import { newId } from "../accounts/secret";
 import { roundMoney } from "../database/debts";
 import type { Queries } from "../database/open";
+import { occurrenceOn, scheduleDayOf } from "../database/schedule";
 import * as tables from "../database/schema";
 import { colours, schoolShapes, staffRoles, type UnitPlan, unitPlans } from "./catalogue";
 import { type SeedName, seedName } from "./names";
@@ -108,6 +109,8 @@ export interface SeededUnit {
   title: string;
   classrooms: Classroom[];
   students: Person[];
+  /** How old its students are, in years. */
+  ages: [number, number];
 }
 
 /** Everything the notifications of a school are made from. */
@@ -136,13 +139,20 @@ function schoolYearStart(now: number): number {
   return Math.min(new Date(year, 8, 1).getTime(), now - 60 * day);
 }
 
+const usernameWords: Record<tables.PersonKind, string> = {
+  student: "eleve",
+  teacher: "enseignant",
+  parent: "parent",
+  staff: "personnel",
+};
+
 function slug(text: string): string {
   const plain = text
     .normalize("NFD")
     .replace(/[\u0300-\u036f]/g, "")
     .toLowerCase()
     .replace(/[^a-z0-9]+/g, "");
-  return plain === "" ? "user" : plain;
+  return plain;
 }
 
 /** Fills one school, dated relative to `now`, and writes it. */
@@ -190,9 +200,13 @@ export function seedSchoolData(
     name: SeedName,
     extra: Partial<Row<typeof tables.people>> = {},
   ): Person => {
-    let username = `${slug(name.name)}.${slug(name.last)}`;
-    for (let suffix = 2; usernames.has(username); suffix++)
-      username = `${slug(name.name)}.${slug(name.last)}${suffix}`;
+    // Names in Arabic letters get a username from the person's role and a number, as schools do.
+    const base =
+      slug(name.name) === "" || slug(name.last) === ""
+        ? `${usernameWords[kind]}${random.text(4, "0123456789")}`
+        : `${slug(name.name)}.${slug(name.last)}`;
+    let username = base;
+    for (let suffix = 2; usernames.has(username); suffix++) username = `${base}${suffix}`;
     usernames.add(username);
     const row: Person = {
       id: newId(),
@@ -259,8 +273,22 @@ export function seedSchoolData(
       subjects: [{ title: "Étude surveillée et veillée", field: "otherSubject" }],
     });
   }
-  let teacherTurn = 0;
-  const nextTeacher = () => teachers[teacherTurn++ % teachers.length] as Person;
+  // Each subject has its own teachers, shared between the units that teach it.
+  const fields = [...new Set(plans.flatMap((plan) => plan.subjects.map((subject) => subject.field)))];
+  const teachersOf = new Map<string, Person[]>();
+  teachers.forEach((teacher, index) => {
+    const field = fields[index % fields.length] ?? "otherSubject";
+    teachersOf.set(field, [...(teachersOf.get(field) ?? []), teacher]);
+  });
+  const turns = new Map<string, number>();
+  let anyTurn = 0;
+  const teacherFor = (field: string): Person => {
+    const pool = teachersOf.get(field);
+    if (pool === undefined) return teachers[anyTurn++ % teachers.length] as Person;
+    const turn = turns.get(field) ?? 0;
+    turns.set(field, turn + 1);
+    return pool[turn % pool.length] as Person;
+  };
 
   plans.forEach((plan, planIndex) => {
     const colour = colours[planIndex % colours.length] ?? "#5652a2";
@@ -301,7 +329,7 @@ export function seedSchoolData(
         level: plan.level,
         academicYear: plan.academicYear,
         majors: plan.major === null ? [] : [plan.major],
-        teacherId: nextTeacher().id,
+        teacherId: teacherFor(subject.field).id,
         coefficient: groupId === null ? null : subjectIndex < 2 ? 4 : 2,
         mode: groupId === null ? priced.mode : null,
         price: groupId === null ? priced.price : null,
@@ -372,6 +400,7 @@ export function seedSchoolData(
       title: plan.title,
       classrooms: unitClassrooms,
       students: [],
+      ages: agesOf(plan, school.schoolType),
     });
   });
 
@@ -382,7 +411,7 @@ export function seedSchoolData(
     const name = seedName(random);
     const student = person("student", name, {
       birthDate: new Date(
-        new Date(now).getFullYear() - random.between(9, 19),
+        new Date(now).getFullYear() - random.between(...unit.ages),
         random.between(0, 11),
         random.between(1, 28),
       ).getTime(),
@@ -435,6 +464,20 @@ export function seedSchoolData(
 
   seedActivity({ school, now, random, rows, units, students, teachers }, size.activity);
   writeRows(db, rows);
+}
+
+/** Algerian pupils start primary school at 6: a year of a level gives their age. */
+function agesOf(plan: UnitPlan, schoolType: SchoolType): [number, number] {
+  const year = Number(plan.academicYear);
+  const known = Number.isInteger(year);
+  if (plan.level === "primaire" && known) return [5 + year, 6 + year];
+  if (plan.level === "cem" && known) return [10 + year, 11 + year];
+  if (plan.level === "lycee" && known) return [14 + year, 15 + year];
+  if (plan.level === "university") return [19, 25];
+  if (schoolType === "preschool") return [3, 5];
+  // The boarders of a private school come from every class.
+  if (schoolType === "private") return [11, 18];
+  return [16, 35];
 }
 
 interface Pricing {
@@ -541,7 +584,7 @@ function enrol(
       id: newId(),
       schoolId: school.id,
       type: "broker",
-      subType: unit.kind,
+      subType: null,
       category: null,
       title: unit.title,
       value,
@@ -553,7 +596,7 @@ function enrol(
       receiverId: null,
       receiverName: school.name,
       enrolmentId: enrolment.id,
-      paidAsset: payment === "elements" ? "fees" : "classroom",
+      paidAsset: null,
       duration: enrolment.endDate == null ? null : Math.round((enrolment.endDate - startDate) / day),
       note: null,
       createdAt: date,
@@ -700,11 +743,6 @@ function boardingTimetable(): TimetableSession[] {
   return sessions;
 }
 
-function minutesOfTime(time: string): number {
-  const [hours, minutes] = time.split(":").map(Number);
-  return (hours ?? 0) * 60 + (minutes ?? 0);
-}
-
 /** The sessions of the last days that have ended, each with the presence of the unit's students. */
 function takenSessions(
   rows: SchoolRows,
@@ -717,16 +755,13 @@ function takenSessions(
   const reasons = ["Malade", "Rendez-vous médical", "Raison familiale", "مرض"];
   for (let back = days; back >= 0; back--) {
     const midnight = localMidnight(now - back * day);
-    const scheduleDay = String((new Date(midnight).getDay() + 1) % 7);
+    const scheduleDay = scheduleDayOf(midnight);
     for (const unit of units) {
       for (const classroom of unit.classrooms) {
         for (const session of rows.scheduleSessions) {
           if (session.classroomId !== classroom.id || session.day !== scheduleDay) continue;
-          const start = new Date(midnight);
-          start.setMinutes(minutesOfTime(session.startTime));
-          const end = new Date(midnight);
-          end.setMinutes(minutesOfTime(session.endTime));
-          if (end.getTime() > now) continue;
+          const { date: start, endTime: end } = occurrenceOn(session, midnight);
+          if (end > now) continue;
           const eventId = newId();
           const cancelled = random.chance(0.02);
           rows.calendarEvents.push({
@@ -736,8 +771,8 @@ function takenSessions(
             subType: "weekly",
             title: null,
             description: cancelled ? "Enseignant absent" : null,
-            date: start.getTime(),
-            endTime: end.getTime(),
+            date: start,
+            endTime: end,
             status: cancelled ? "canceled" : null,
             isDayBased: false,
             isOnline: false,
@@ -745,7 +780,7 @@ function takenSessions(
             classroomId: classroom.id,
             groupId: unit.kind === "group" ? unit.id : null,
             receiptId: null,
-            createdAt: start.getTime(),
+            createdAt: start,
           });
           if (cancelled) continue;
           for (const student of unit.students) {
@@ -757,14 +792,14 @@ function takenSessions(
               eventId,
               studentId: student.id,
               isPresent: present,
-              presentTime: present ? start.getTime() + random.between(-10, 12) * minute : null,
+              presentTime: present ? start + random.between(-10, 12) * minute : null,
               absenceReason: justified ? random.pick(reasons) : null,
               note: null,
               absenceDecision: justified
                 ? random.pick(["accepted", "accepted", "refused", "no-decision"] as const)
                 : null,
               attachments: [],
-              updatedAt: end.getTime(),
+              updatedAt: end,
             });
           }
         }
@@ -842,11 +877,47 @@ function gradeTheUnits(
             markId,
             studentId: student.id,
             value,
-            updatedAt: date + 5 * day,
+            updatedAt: Math.min(now, date + 5 * day),
           });
         }
       }
     }
+    // Each unit has a mock exam coming up in the next days, not graded yet.
+    const classroom = unit.classrooms[0];
+    if (classroom === undefined) continue;
+    const date = localMidnight(now) + random.between(1, 3) * day + 9 * hour;
+    const eventId = newId();
+    rows.calendarEvents.push({
+      id: eventId,
+      schoolId: school.id,
+      type: "mark",
+      subType: "exam",
+      title: "Examen blanc",
+      description: classroom.title,
+      date,
+      endTime: date + 2 * hour,
+      status: null,
+      isDayBased: false,
+      isOnline: false,
+      link: null,
+      classroomId: classroom.id,
+      groupId: unit.kind === "group" ? unit.id : null,
+      receiptId: null,
+      createdAt: now - 6 * day,
+    });
+    rows.marks.push({
+      id: newId(),
+      schoolId: school.id,
+      classroomId: classroom.id,
+      eventId,
+      title: "Examen blanc",
+      type: "exam",
+      coefficient: 1,
+      maxValue: 20,
+      semester: 1,
+      date,
+      createdAt: now - 6 * day,
+    });
   }
 }
 

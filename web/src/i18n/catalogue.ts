@@ -32,8 +32,8 @@ export type Catalogue = {
   "account-verification": typeof accountVerification;
   general: typeof general;
   listsTable: typeof listsTable;
-  pinProtection: typeof pinProtection;
   locales: typeof locales;
+  pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
 };
 
@@ -51,8 +51,8 @@ export const namespaces = [
   "account-verification",
   "general",
   "listsTable",
-  "pinProtection",
   "locales",
+  "pinProtection",
   "schoolTypes",
 ] as const satisfies readonly (keyof Catalogue)[];
 

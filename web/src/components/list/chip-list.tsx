@@ -34,7 +34,9 @@ export function ChipList<Item>({ items, labelOf, onChipClick, visible = 2 }: Chi
       {items.slice(0, visible).map(chip)}
       {rest.length > 0 ? (
         <Popover>
-          <PopoverTrigger className={chipClasses}>{t("moreItems", { count: rest.length })}</PopoverTrigger>
+          <PopoverTrigger className={chipClasses}>
+            <span dir="ltr">{t("moreItems", { count: rest.length })}</span>
+          </PopoverTrigger>
           <PopoverContent className="flex w-auto max-w-72 flex-wrap gap-1 p-2">
             {rest.map((item, index) => chip(item, index + visible))}
           </PopoverContent>

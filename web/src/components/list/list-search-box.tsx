@@ -65,9 +65,11 @@ export function ListSearchBox({
       <Kbd
         className="pointer-events-none absolute end-2 top-1/2 -translate-y-1/2"
         aria-label={t("searchShortcut")}
-        dir="ltr"
       >
-        <Command className="size-3" aria-hidden />+{shortcut.toUpperCase()}
+        {/* The keys read left to right in every language; the hint itself keeps the page's side. */}
+        <span dir="ltr" className="inline-flex items-center">
+          <Command className="size-3" aria-hidden />+{shortcut.toUpperCase()}
+        </span>
       </Kbd>
     </div>
   );

@@ -1,5 +1,5 @@
 // @vitest-environment happy-dom
-import { cleanup, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { ChipList } from "./chip-list";
@@ -76,5 +76,41 @@ describe("list table rows", () => {
     renderTable({ onRowClick: vi.fn(), onRowAction: vi.fn(), onChip: vi.fn() });
     const yacine = screen.getByText("Yacine Haddad").closest("tr") as HTMLTableRowElement;
     expect(within(yacine).getByText("—")).toBeTruthy();
+  });
+});
+
+describe("list table search", () => {
+  afterEach(() => {
+    cleanup();
+    vi.useRealTimers();
+  });
+
+  it("reports the text 300 ms after the last keystroke, and Ctrl+K focuses the box", () => {
+    vi.useFakeTimers();
+    const onSearchChange = vi.fn();
+    render(
+      <WithCatalogue>
+        <ListTable
+          rows={[]}
+          columns={[]}
+          getRowId={() => ""}
+          loading={false}
+          onSearchChange={onSearchChange}
+        />
+      </WithCatalogue>,
+    );
+    const box = screen.getByPlaceholderText("Search...");
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    expect(document.activeElement).toBe(box);
+
+    fireEvent.change(box, { target: { value: "am" } });
+    act(() => vi.advanceTimersByTime(200));
+    fireEvent.change(box, { target: { value: "ami" } });
+    act(() => vi.advanceTimersByTime(299));
+    expect(onSearchChange).not.toHaveBeenCalled();
+    act(() => vi.advanceTimersByTime(1));
+    expect(onSearchChange).toHaveBeenCalledTimes(1);
+    expect(onSearchChange).toHaveBeenCalledWith("ami");
+    expect(screen.getByText("No results found")).toBeTruthy();
   });
 });

@@ -68,7 +68,9 @@ export function StatCard({
       </span>
       <div className="min-w-0 flex-1">
         <div className="flex items-center justify-between gap-2">
-          <p className="truncate text-sm text-muted-foreground">{label}</p>
+          <p className="truncate text-sm text-muted-foreground" title={label}>
+            {label}
+          </p>
           {isSensitive && (locked ? access.requestUnlock !== undefined : true) ? (
             <button
               type="button"
@@ -80,7 +82,7 @@ export function StatCard({
             </button>
           ) : null}
         </div>
-        <p className="mt-1 truncate text-2xl font-semibold tabular-nums tracking-tight" dir="ltr">
+        <p className="mt-1 truncate text-2xl font-semibold tabular-nums tracking-tight">
           {visible ? figureText(value, valueType, text) : maskedText(valueType, text.currency)}
         </p>
         {visible && subValue !== undefined ? (

@@ -17,17 +17,18 @@ import type { AccountEntry, SessionRecord } from "@/lib/session";
 import { AccountAvatar } from "./account-avatar";
 import { accountBadge } from "./account-badge";
 import { fullName } from "./account-names";
+import { sideBarKeyTest } from "./side-bar-keys";
 import { useSidebar } from "./sidebar-provider";
 
 function TypeBadge({ account }: { account: SessionRecord | null }) {
   const t = useTranslations("side-bar");
-  const badge = accountBadge(account, (key) => t.has(key as never));
+  const badge = accountBadge(account, sideBarKeyTest(t.has));
   if (!badge.labelKey) return null;
   const Icon = badge.kind === "school" ? Building : UserRound;
   return (
     <Badge variant="secondary" className="max-w-full">
       <Icon aria-hidden />
-      <span className="truncate">{t(badge.labelKey as never)}</span>
+      <span className="truncate">{t(badge.labelKey)}</span>
     </Badge>
   );
 }
@@ -64,7 +65,9 @@ export function AccountSwitcher({
         {collapsed ? null : (
           <>
             <span className="flex min-w-0 flex-1 flex-col items-start gap-1">
-              <span className="w-full truncate text-sm font-semibold">{name}</span>
+              <span dir="auto" className="max-w-full truncate text-sm font-semibold">
+                {name}
+              </span>
               <TypeBadge account={session} />
             </span>
             <ChevronsUpDown className="size-4 shrink-0 text-muted-foreground" aria-hidden />
@@ -90,7 +93,9 @@ export function AccountSwitcher({
               />
               <span className="flex min-w-0 flex-1 flex-col gap-1">
                 <span className="flex items-center gap-2">
-                  <span className="truncate font-medium">{accountName}</span>
+                  <span dir="auto" className="truncate font-medium">
+                    {accountName}
+                  </span>
                   {current ? (
                     <Badge variant="default" className="ms-auto">
                       {t("current")}

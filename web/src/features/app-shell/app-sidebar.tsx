@@ -25,7 +25,7 @@ function NavigationSkeleton() {
   );
 }
 
-function SidebarBody() {
+function SidebarBody({ inSheet }: { inSheet: boolean }) {
   const [stored, setStored] = useState<StoredAccounts | null>(null);
   const [feedbackOpen, setFeedbackOpen] = useState(false);
 
@@ -39,7 +39,8 @@ function SidebarBody() {
 
   return (
     <div className="flex h-full flex-col overflow-y-auto overflow-x-hidden">
-      <div className="border-b p-2">
+      {/* In the sheet, the sheet's close button sits at the end of this row. */}
+      <div className={inSheet ? "border-b p-2 pe-10" : "border-b p-2"}>
         <AccountSwitcher session={session} accounts={stored?.accounts ?? []} />
       </div>
       {stored ? (
@@ -62,7 +63,7 @@ export function AppSidebar() {
       <Sheet open={openMobile} onOpenChange={setOpenMobile}>
         <SheetContent side="start" className="w-(--sidebar-width-mobile) max-w-none gap-0 p-0">
           <SheetTitle className="sr-only">{t("navigation")}</SheetTitle>
-          <SidebarBody />
+          <SidebarBody inSheet />
         </SheetContent>
       </Sheet>
     );
@@ -72,7 +73,7 @@ export function AppSidebar() {
       aria-label={t("navigation")}
       className="sticky top-0 h-svh w-(--sidebar-width) shrink-0 border-e bg-card transition-[width] duration-200 group-data-[sidebar-state=collapsed]/sidebar:w-(--sidebar-width-icon)"
     >
-      <SidebarBody />
+      <SidebarBody inSheet={false} />
     </aside>
   );
 }

@@ -3,7 +3,7 @@ import english from "../../../messages/en/side-bar.json";
 import { buildBreadcrumbs } from "./breadcrumbs";
 import { activeNavigationId } from "./navigation";
 
-const isSideBarKey = (label: string) => Object.hasOwn(english, label);
+const isSideBarKey = (label: string): label is keyof typeof english => Object.hasOwn(english, label);
 
 function trail(pathname: string, locale = "en") {
   return buildBreadcrumbs(pathname, locale, isSideBarKey).map(({ label, href, current }) => ({

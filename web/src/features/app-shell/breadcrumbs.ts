@@ -1,8 +1,8 @@
 import type { LucideIcon } from "lucide-react";
 import { applicationSegments, navigationItems } from "./navigation";
 
-export type Breadcrumb = {
-  label: string;
+export type Breadcrumb<Label extends string = string> = {
+  label: Label;
   icon: LucideIcon | undefined;
   href: string;
   current: boolean;
@@ -13,11 +13,11 @@ export type Breadcrumb = {
  * any other its own text with a capital first letter; only labels that the "side-bar"
  * catalogue knows remain, so a record's page adds nothing after its list.
  */
-export function buildBreadcrumbs(
+export function buildBreadcrumbs<Label extends string>(
   pathname: string,
   locale: string,
-  isLabel: (label: string) => boolean,
-): Breadcrumb[] {
+  isLabel: (label: string) => label is Label,
+): Breadcrumb<Label>[] {
   const segments = applicationSegments(pathname);
   const crumbs = segments
     .map((segment, index) => {
@@ -28,6 +28,6 @@ export function buildBreadcrumbs(
         href: `/${locale}/u/${segments.slice(0, index + 1).join("/")}/`,
       };
     })
-    .filter((crumb) => isLabel(crumb.label));
+    .flatMap(({ label, ...crumb }) => (isLabel(label) ? [{ ...crumb, label }] : []));
   return crumbs.map((crumb, index) => ({ ...crumb, current: index === crumbs.length - 1 }));
 }

@@ -6,20 +6,21 @@ import { usePathname } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { Fragment } from "react";
 import { buildBreadcrumbs } from "./breadcrumbs";
+import { sideBarKeyTest } from "./side-bar-keys";
 
 /** Where the page stands among the sidebar's entries; only on wide windows. */
 export function HeaderBreadcrumbs() {
   const t = useTranslations("side-bar");
   const locale = useLocale();
   const pathname = usePathname();
-  const crumbs = buildBreadcrumbs(pathname, locale, (label) => t.has(label as never));
+  const crumbs = buildBreadcrumbs(pathname, locale, sideBarKeyTest(t.has));
   if (crumbs.length === 0) return null;
   return (
     <nav aria-label={t("breadcrumb")} className="hidden min-w-0 md:block">
       <ol className="flex items-center gap-1.5 text-sm text-muted-foreground">
         {crumbs.map((crumb, index) => {
           const Icon = crumb.icon;
-          const label = t(crumb.label as never);
+          const label = t(crumb.label);
           const content = (
             <>
               {Icon ? <Icon className="size-4 shrink-0" aria-hidden /> : null}

@@ -57,7 +57,9 @@ export function ProfileDropdown() {
             />
           </span>
           <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-            <span className="truncate text-sm font-semibold">{name}</span>
+            <span dir="auto" className="max-w-full self-start truncate text-sm font-semibold">
+              {name}
+            </span>
             {session?.username ? (
               <span className="truncate text-xs text-muted-foreground">@{session.username}</span>
             ) : null}

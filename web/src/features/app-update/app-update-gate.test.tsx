@@ -60,6 +60,7 @@ describe("update gate", () => {
     await showGate({ updateRequired: true, latestVersion: 2_003_000 });
     const dialog = screen.getByRole("alertdialog", { name: "Update required" });
     expect(dialog.textContent).toContain(appUpdate.body);
+    expect(screen.getByText("offered 2.3.0").closest("[inert]")).not.toBeNull();
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Download update" })));
     expect(dialog.textContent).toContain("No download is available for this version yet.");
     expect(dialog.querySelector("[data-badge]")?.getAttribute("data-badge")).toBe("error");
@@ -86,7 +87,7 @@ describe("update gate", () => {
   it("offers an update that is not required without covering the page", async () => {
     await showGate({ latestVersion: 2_003_000 });
     expect(screen.queryByRole("alertdialog")).toBeNull();
-    expect(screen.getByRole("button", { name: "offered 2.3.0" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "offered 2.3.0" }).closest("[inert]")).toBeNull();
   });
 
   it("reloads in a plain browser", async () => {

@@ -67,7 +67,10 @@ export function AppUpdateGate({ children }: { children: ReactNode }) {
 
   return (
     <AppUpdateContext.Provider value={value}>
-      {children}
+      {/* Under a required update the pages cannot be reached, by pointer or by keyboard. */}
+      <div className="contents" inert={value.required}>
+        {children}
+      </div>
       {value.required ? (
         <UpdateScreen state={state} desktop={isDesktop()} onStart={value.startUpdate} />
       ) : null}

@@ -1,3 +1,4 @@
+import { lockPin } from "@/features/pin-lock";
 import { loadPage, localePath, request } from "@/lib/request";
 import type { AccountEntry } from "@/lib/session";
 import {
@@ -10,7 +11,6 @@ import {
 } from "@/lib/session";
 import { localStore, storageKeys, tokenStore } from "@/lib/storage";
 import { accountEntryOf, sessionRecordOf } from "./account-session";
-import { lockPinForAccountChange } from "./pin-lock-reset";
 
 /**
  * Makes a signed-in account current: its token, its session record, its entry in the account list.
@@ -19,7 +19,7 @@ import { lockPinForAccountChange } from "./pin-lock-reset";
 export function storeSignIn(account: unknown, token: string | undefined): boolean {
   const record = sessionRecordOf(account);
   if (record === null) return false;
-  lockPinForAccountChange();
+  lockPin();
   // Without a token of its own the account must not inherit the previous account's.
   if (token === undefined) tokenStore.clear();
   else tokenStore.set(token);
@@ -35,7 +35,7 @@ export function storeSignIn(account: unknown, token: string | undefined): boolea
 export function switchAccount(chosen: AccountEntry): void {
   const stored = readAccounts().find((entry) => entry._id === chosen._id) ?? chosen;
   const record = sessionRecordOf(stored);
-  lockPinForAccountChange();
+  lockPin();
   if (record === null || typeof stored.token !== "string" || stored.token === "") {
     tokenStore.clear();
     loadPage(localePath("/login/"));
@@ -97,6 +97,6 @@ export async function logout(): Promise<void> {
   tokenStore.clear();
   clearSession();
   dropStoredToken(accountId, token);
-  lockPinForAccountChange();
+  lockPin();
   loadPage(localePath("/login/"));
 }

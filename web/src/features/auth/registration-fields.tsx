@@ -49,6 +49,7 @@ export function AccountStepFields({ form, disabled }: StepProps) {
           <Input
             type="email"
             autoComplete="email"
+            dir="ltr"
             placeholder={t("emailPlaceholder")}
             disabled={disabled}
             {...form.register("email")}

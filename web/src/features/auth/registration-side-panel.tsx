@@ -23,20 +23,22 @@ export function RegistrationSidePanel() {
           {t("back")}
         </Link>
       </Button>
-      <RegistrationIllustration className="mx-auto max-w-xs" />
-      <ul className="grid gap-5">
-        {features.map(({ key, icon: Icon }) => (
-          <li key={key} className="flex gap-3">
-            <span className="flex size-9 shrink-0 items-center justify-center rounded-lg bg-card text-primary shadow-xs">
-              <Icon className="size-4.5" aria-hidden />
-            </span>
-            <span className="grid gap-0.5">
-              <span className="text-sm font-semibold">{t(`features.${key}`)}</span>
-              <span className="text-sm text-muted-foreground">{t(`features.${key}Description`)}</span>
-            </span>
-          </li>
-        ))}
-      </ul>
+      <div className="flex flex-1 flex-col justify-center gap-10">
+        <RegistrationIllustration className="mx-auto max-w-xs" />
+        <ul className="grid gap-5">
+          {features.map(({ key, icon: Icon }) => (
+            <li key={key} className="flex gap-3">
+              <span className="flex size-9 shrink-0 items-center justify-center rounded-lg bg-card text-primary shadow-xs">
+                <Icon className="size-4.5" aria-hidden />
+              </span>
+              <span className="grid gap-0.5">
+                <span className="text-sm font-semibold">{t(`features.${key}`)}</span>
+                <span className="text-sm text-muted-foreground">{t(`features.${key}Description`)}</span>
+              </span>
+            </li>
+          ))}
+        </ul>
+      </div>
     </aside>
   );
 }

@@ -42,7 +42,7 @@ export function PinGate({ children }: { children: ReactNode }) {
   if (!settingsRead && !loadEnded) return null;
   if (!hasPin || isUnlocked) return <>{children}</>;
   return (
-    <div className="relative">
+    <div className="relative min-h-40">
       <div className="pointer-events-none select-none blur-sm" inert aria-hidden>
         {children}
       </div>
