@@ -1,6 +1,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { notificationTypes } from "@kelto/contract";
 import { eq, sql } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { enrolmentBalances } from "../src/database/debts";
@@ -138,7 +139,7 @@ describe("the seed", () => {
     }
   });
 
-  it("gives the demo school debts, marks, posts, messages and notifications of several types", async () => {
+  it("gives the demo school debts, marks, posts, messages and notifications of every type", async () => {
     const database = await seededAt(fixedNows[1] as number);
     try {
       const schoolId = schoolIdOf(database, demoSchools[0]?.username ?? "");
@@ -163,7 +164,7 @@ describe("the seed", () => {
       const types = database.db.all<{ type: string }>(
         sql`select distinct type from notifications where school_id = ${schoolId}`,
       );
-      expect(types.length).toBeGreaterThanOrEqual(6);
+      expect(types.map((row) => row.type).sort()).toEqual([...notificationTypes].sort());
       const names = database.db.all<{ name: string }>(
         sql`select name from people where school_id = ${schoolId} and kind = 'student'`,
       );

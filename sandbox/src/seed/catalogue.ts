@@ -5,17 +5,24 @@ export interface SchoolShape {
   structure: "flat" | "grouped";
   payment: "modes" | "elements" | "none";
   modes: readonly ("monthly" | "sessional" | "hourly")[];
+  /** Whether presence is taken at every session or once a day. */
+  attendance: "session" | "day";
 }
 
 export const schoolShapes: Record<SchoolType, SchoolShape> = {
-  support: { structure: "flat", payment: "modes", modes: ["monthly", "sessional", "hourly"] },
-  language: { structure: "flat", payment: "elements", modes: [] },
-  formation: { structure: "grouped", payment: "elements", modes: [] },
-  private: { structure: "grouped", payment: "elements", modes: [] },
-  preschool: { structure: "grouped", payment: "modes", modes: ["monthly"] },
-  public: { structure: "grouped", payment: "none", modes: [] },
-  university: { structure: "grouped", payment: "none", modes: [] },
-  "private-university": { structure: "grouped", payment: "elements", modes: [] },
+  support: {
+    structure: "flat",
+    payment: "modes",
+    modes: ["monthly", "sessional", "hourly"],
+    attendance: "session",
+  },
+  language: { structure: "flat", payment: "elements", modes: [], attendance: "session" },
+  formation: { structure: "grouped", payment: "elements", modes: [], attendance: "session" },
+  private: { structure: "grouped", payment: "elements", modes: [], attendance: "day" },
+  preschool: { structure: "grouped", payment: "modes", modes: ["monthly"], attendance: "day" },
+  public: { structure: "grouped", payment: "none", modes: [], attendance: "session" },
+  university: { structure: "grouped", payment: "none", modes: [], attendance: "session" },
+  "private-university": { structure: "grouped", payment: "elements", modes: [], attendance: "day" },
 };
 
 export interface SubjectPlan {

@@ -39,9 +39,6 @@ const maleFirst = [
   "Said",
   "Massinissa",
   "Idir",
-  "Nicolas",
-  "Julien",
-  "Thomas",
 ];
 const femaleFirst = [
   "Yasmine",
@@ -74,9 +71,6 @@ const femaleFirst = [
   "Wissem",
   "Soumia",
   "Hind",
-  "Camille",
-  "Sophie",
-  "Claire",
 ];
 const families = [
   "Benali",
@@ -114,10 +108,11 @@ const families = [
   "Larbi",
   "Benyahia",
   "Chaouch",
-  "Moreau",
-  "Lefebvre",
-  "Martin",
 ];
+// A few families of the French community of Algiers.
+const maleFrench = ["Nicolas", "Julien", "Thomas", "Pierre"];
+const femaleFrench = ["Camille", "Sophie", "Claire", "Anne"];
+const familiesFrench = ["Moreau", "Lefebvre", "Martin", "Girard"];
 const maleArabic = ["محمد", "أحمد", "عبد الرحمن", "يوسف", "إسماعيل", "عمر", "زكرياء", "أنس"];
 const femaleArabic = ["فاطمة", "مريم", "خديجة", "سارة", "آية", "هاجر", "أسماء", "رقية"];
 const familiesArabic = [
@@ -133,7 +128,7 @@ const familiesArabic = [
   "براهيمي",
 ];
 
-/** A believable Algerian name; about one in eight is written in Arabic. */
+/** A believable Algerian name: about one in eight is written in Arabic, a few are French. */
 export function seedName(random: Random, gender?: "male" | "female", family?: string): SeedName {
   const chosen = gender ?? (random.chance(0.5) ? "male" : "female");
   const arabic = family === undefined ? random.chance(0.12) : /[\u0600-\u06ff]/.test(family);
@@ -141,6 +136,14 @@ export function seedName(random: Random, gender?: "male" | "female", family?: st
     return {
       name: random.pick(chosen === "male" ? maleArabic : femaleArabic),
       last: family ?? random.pick(familiesArabic),
+      gender: chosen,
+    };
+  }
+  const french = family === undefined ? random.chance(0.04) : familiesFrench.includes(family);
+  if (french) {
+    return {
+      name: random.pick(chosen === "male" ? maleFrench : femaleFrench),
+      last: family ?? random.pick(familiesFrench),
       gender: chosen,
     };
   }

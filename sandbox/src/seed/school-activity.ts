@@ -268,6 +268,7 @@ function seedNotifications(
   const classrooms = new Map(rows.classrooms.map((classroom) => [classroom.id, classroom]));
   const told: Told[] = [];
 
+  const groupTitles = new Map(rows.groups.map((group) => [group.id, group.title]));
   const classroomSnippet = (classroomId: string | null | undefined): Json => {
     const classroom = classroomId == null ? undefined : classrooms.get(classroomId);
     if (classroom === undefined) return null;
@@ -293,8 +294,12 @@ function seedNotifications(
     isOnline: event.isOnline,
     link: event.link ?? null,
     classroom: classroomSnippet(event.classroomId),
+    group: event.groupId == null ? null : { _id: event.groupId, title: groupTitles.get(event.groupId) ?? "" },
   });
   const unitTitle = (unit: SeededUnit) => unit.title;
+  /** Where an event takes place: its classroom, else (a day of attendance) its group. */
+  const placeOf = (event: (typeof rows.calendarEvents)[number]) =>
+    classrooms.get(event.classroomId ?? "")?.title ?? groupTitles.get(event.groupId ?? "") ?? "";
 
   for (const post of posts) {
     const classroom = unit0(post.unit);
@@ -357,7 +362,7 @@ function seedNotifications(
     return party === undefined ? name : { _id: party.id, name: party.name, last: party.last };
   };
   const recentReceipts = rows.receipts
-    .filter((receipt) => receipt.type === "broker" && receipt.date > now - 40 * day)
+    .filter((receipt) => receipt.type === "broker")
     .sort((a, b) => b.date - a.date)
     .slice(0, level === "full" ? 5 : 1);
   for (const receipt of recentReceipts) {
@@ -390,13 +395,21 @@ function seedNotifications(
   }
 
   const events = new Map(rows.calendarEvents.map((event) => [event.id, event]));
+  // Absences the school was told of, and justifications that wait for its decision.
   const absences = rows.attendances.filter((row) => row.isPresent === false);
-  for (const absence of random.sample(absences, Math.min(absences.length, level === "full" ? 4 : 1))) {
+  const waiting = absences.filter(
+    (row) => row.absenceReason != null && row.absenceDecision === "no-decision",
+  );
+  const unexplained = absences.filter((row) => row.absenceReason == null);
+  const toldOf = [
+    ...random.sample(unexplained, level === "full" ? 3 : 1),
+    ...random.sample(waiting, level === "full" ? 2 : 1),
+  ];
+  for (const absence of toldOf) {
     const event = events.get(absence.eventId);
     const student = people.get(absence.studentId);
     if (event === undefined || student === undefined) continue;
-    const classroom = classrooms.get(event.classroomId ?? "");
-    const where = classroom?.title ?? "";
+    const where = placeOf(event);
     const who = fullName(student);
     const justification = absence.absenceReason != null && absence.absenceDecision === "no-decision";
     told.push({
@@ -473,7 +486,7 @@ function seedNotifications(
     .filter((event) => event.status === "canceled")
     .slice(0, level === "full" ? 2 : 1);
   for (const event of cancelled) {
-    const where = classrooms.get(event.classroomId ?? "")?.title ?? "";
+    const where = placeOf(event);
     told.push({
       type: "event",
       at: event.date - 3 * hour,
@@ -482,6 +495,25 @@ function seedNotifications(
         en: `The ${where} session of ${dateIn(event.date, "en-GB")} is cancelled.`,
         fr: `La séance de ${where} du ${dateIn(event.date, "fr-FR")} est annulée.`,
         ar: `أُلغيت حصة ${where} ليوم ${dateIn(event.date, "ar-DZ")}.`,
+      },
+      payload: { event: eventSnippet(event) },
+    });
+  }
+
+  const upcoming = rows.calendarEvents
+    .filter((event) => event.type === "mark" && event.date > now)
+    .slice(0, level === "full" ? 3 : 1);
+  for (const event of upcoming) {
+    const where = placeOf(event);
+    const title = event.title ?? "";
+    told.push({
+      type: "event",
+      at: event.createdAt,
+      title: { en: "Exam scheduled", fr: "Examen programmé", ar: "امتحان مبرمج" },
+      body: {
+        en: `${title} - ${where} on ${dateIn(event.date, "en-GB")}.`,
+        fr: `${title} - ${where} le ${dateIn(event.date, "fr-FR")}.`,
+        ar: `${title} - ${where} يوم ${dateIn(event.date, "ar-DZ")}.`,
       },
       payload: { event: eventSnippet(event) },
     });

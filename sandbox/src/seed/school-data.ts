@@ -446,7 +446,7 @@ export function seedSchoolData(
   }
 
   payTheStaff(rows, random, school, now, yearStart);
-  takenSessions(rows, random, school, units, size.historyDays, now);
+  takenSessions(rows, random, school, units, size.historyDays, now, shape.attendance);
   if (size.activity === "full" || size.unitCopies === 1)
     gradeTheUnits(rows, random, school, units, now, yearStart);
   for (const student of random.sample(students, Math.min(students.length, 12))) {
@@ -576,9 +576,11 @@ function enrol(
     const value =
       index === instalments - 1 ? owed : roundMoney(Math.round(owed / (instalments - index) / 500) * 500);
     owed = roundMoney(owed - value);
+    // Instalments spread from the enrolment to the second term's deadline, or to today.
+    const span = Math.max(0, Math.min(now - 2 * day, startDate + 130 * day) - startDate);
     const date = Math.min(
       now - hour,
-      startDate + (index * 35 + random.between(0, 6)) * day + random.between(8, 16) * hour,
+      startDate + (span * index) / instalments + random.between(0, 3) * day + random.between(8, 16) * hour,
     );
     rows.receipts.push({
       id: newId(),
@@ -743,7 +745,10 @@ function boardingTimetable(): TimetableSession[] {
   return sessions;
 }
 
-/** The sessions of the last days that have ended, each with the presence of the unit's students. */
+/**
+ * The sessions of the last days that have ended, with the presence of the unit's students: at each
+ * session, or once for the whole day (a day-based event) where the school takes attendance by day.
+ */
 function takenSessions(
   rows: SchoolRows,
   random: Random,
@@ -751,58 +756,86 @@ function takenSessions(
   units: SeededUnit[],
   days: number,
   now: number,
+  level: "session" | "day",
 ): void {
   const reasons = ["Malade", "Rendez-vous médical", "Raison familiale", "مرض"];
+  const event = (unit: SeededUnit, fields: Partial<Row<typeof tables.calendarEvents>> & { date: number }) => {
+    const id = newId();
+    rows.calendarEvents.push({
+      id,
+      schoolId: school.id,
+      type: "session",
+      subType: "weekly",
+      title: null,
+      description: null,
+      endTime: null,
+      status: null,
+      isDayBased: false,
+      isOnline: false,
+      link: null,
+      classroomId: null,
+      groupId: unit.kind === "group" ? unit.id : null,
+      receiptId: null,
+      createdAt: fields.date,
+      ...fields,
+    });
+    return id;
+  };
+  const takePresence = (unit: SeededUnit, eventId: string, start: number, end: number) => {
+    for (const student of unit.students) {
+      const present = random.chance(0.9);
+      const justified = !present && random.chance(0.5);
+      rows.attendances.push({
+        id: newId(),
+        schoolId: school.id,
+        eventId,
+        studentId: student.id,
+        isPresent: present,
+        presentTime: present ? start + random.between(-10, 12) * minute : null,
+        absenceReason: justified ? random.pick(reasons) : null,
+        note: null,
+        absenceDecision: justified
+          ? random.pick(["accepted", "accepted", "refused", "no-decision"] as const)
+          : null,
+        attachments: [],
+        updatedAt: end,
+      });
+    }
+  };
   for (let back = days; back >= 0; back--) {
     const midnight = localMidnight(now - back * day);
     const scheduleDay = scheduleDayOf(midnight);
     for (const unit of units) {
-      for (const classroom of unit.classrooms) {
-        for (const session of rows.scheduleSessions) {
-          if (session.classroomId !== classroom.id || session.day !== scheduleDay) continue;
-          const { date: start, endTime: end } = occurrenceOn(session, midnight);
-          if (end > now) continue;
-          const eventId = newId();
-          const cancelled = random.chance(0.02);
-          rows.calendarEvents.push({
-            id: eventId,
-            schoolId: school.id,
-            type: "session",
-            subType: "weekly",
-            title: null,
-            description: cancelled ? "Enseignant absent" : null,
-            date: start,
-            endTime: end,
-            status: cancelled ? "canceled" : null,
-            isDayBased: false,
-            isOnline: false,
-            link: null,
-            classroomId: classroom.id,
-            groupId: unit.kind === "group" ? unit.id : null,
-            receiptId: null,
-            createdAt: start,
-          });
-          if (cancelled) continue;
-          for (const student of unit.students) {
-            const present = random.chance(0.9);
-            const justified = !present && random.chance(0.5);
-            rows.attendances.push({
-              id: newId(),
-              schoolId: school.id,
-              eventId,
-              studentId: student.id,
-              isPresent: present,
-              presentTime: present ? start + random.between(-10, 12) * minute : null,
-              absenceReason: justified ? random.pick(reasons) : null,
-              note: null,
-              absenceDecision: justified
-                ? random.pick(["accepted", "accepted", "refused", "no-decision"] as const)
-                : null,
-              attachments: [],
-              updatedAt: end,
-            });
-          }
-        }
+      const held = unit.classrooms.flatMap((classroom) =>
+        rows.scheduleSessions
+          .filter((session) => session.classroomId === classroom.id && session.day === scheduleDay)
+          .map((session) => ({ classroom, ...occurrenceOn(session, midnight) }))
+          .filter((occurrence) => occurrence.endTime <= now),
+      );
+      if (level === "day") {
+        // Only whole days that are over; the first session of the day is when pupils arrive.
+        if (back === 0 || held.length === 0) continue;
+        const arrival = Math.min(...held.map((occurrence) => occurrence.date));
+        const eventId = event(unit, {
+          subType: "daily",
+          isDayBased: true,
+          date: midnight,
+          endTime: midnight + day - 1,
+          classroomId: unit.kind === "classroom" ? unit.id : null,
+        });
+        takePresence(unit, eventId, arrival, midnight + day - 1);
+        continue;
+      }
+      for (const { classroom, date, endTime } of held) {
+        const cancelled = random.chance(0.02);
+        const eventId = event(unit, {
+          description: cancelled ? "Enseignant absent" : null,
+          date,
+          endTime,
+          status: cancelled ? "canceled" : null,
+          classroomId: classroom.id,
+        });
+        if (!cancelled) takePresence(unit, eventId, date, endTime);
       }
     }
   }
