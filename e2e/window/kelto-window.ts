@@ -39,6 +39,10 @@ export interface LaunchOptions {
    * must outlive it, as a restart of the program needs; `close()` leaves it in place.
    */
   home?: string;
+  /** Further arguments for the program, such as `--dev-server=…`. */
+  arguments?: string[];
+  /** The origin the window's pages come from: the embedded pages' unless a development server's. */
+  origin?: string;
 }
 
 export interface KeltoWindow {
@@ -189,7 +193,11 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       capabilities: {
         "webkitgtk:browserOptions": {
           binary: launcher,
-          args: ["--automation", `--observer-script=${path.join(home, "policy-observer.js")}`],
+          args: [
+            "--automation",
+            `--observer-script=${path.join(home, "policy-observer.js")}`,
+            ...(options.arguments ?? []),
+          ],
         },
       } as WebdriverIO.Capabilities,
     });
@@ -292,6 +300,7 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
-  await window.waitFor(`document.readyState === "complete" && location.origin === "kelto://localhost"`);
+  const origin = JSON.stringify(options.origin ?? "kelto://localhost");
+  await window.waitFor(`document.readyState === "complete" && location.origin === ${origin}`);
   return window;
 }
