@@ -3,7 +3,12 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { NextIntlClientProvider } from "next-intl";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { DesktopBridge, EnrolmentProgress, FingerprintStatus } from "@/lib/desktop/bridge";
+import type {
+  DesktopBridge,
+  EnrolmentProgress,
+  EnrolmentResult,
+  FingerprintStatus,
+} from "@/lib/desktop/bridge";
 import { createQueryClient } from "@/lib/request";
 import { request } from "@/lib/request/request";
 import fingerprint from "../../../messages/en/fingerprint.json";
@@ -39,7 +44,9 @@ function fakeReader(fingerprintSupported = true) {
     })),
     openFingerprint: vi.fn(async () => status("ready")),
     closeFingerprint: vi.fn(async () => status("ready")),
-    enrolFingerprint: vi.fn(async () => ({ template: "T3", version: "nbis-1", quality: null })),
+    enrolFingerprint: vi.fn(
+      async (): Promise<EnrolmentResult> => ({ template: "T3", version: "nbis-1", quality: null }),
+    ),
     onFingerprintProgress: vi.fn(async (callback: (event: EnrolmentProgress) => void) => {
       progress.send = callback;
       return unsubscribe;
@@ -114,7 +121,7 @@ describe("fingerprint enrolment dialog", () => {
 
   it("captures with progress, cannot be closed until saved, and reports a replaced finger", async () => {
     const { fake, progress, unsubscribe } = fakeReader();
-    const enrolment = deferred<{ template: string; version: string; quality: number | null }>();
+    const enrolment = deferred<EnrolmentResult>();
     fake.enrolFingerprint.mockReturnValue(enrolment.promise);
     const saved = deferred<unknown>();
     vi.mocked(request).mockImplementation(async (path) => {
