@@ -1,0 +1,2 @@
+export { ScannerPanel } from "./scanner-panel";
+export type { ScannerPanelSource } from "./scanner-source";
