@@ -36,6 +36,9 @@ const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: true,
   images: { unoptimized: true },
+  // `next dev` would otherwise write notes for coding assistants into the checkout.
+  agentRules: false,
+  experimental: { agentUpgrade: false },
   // The API contract is TypeScript source shared with the sandbox.
   transpilePackages: ["@kelto/contract"],
   env: {
