@@ -1,2 +1,1 @@
-export { ScannerPanel } from "./scanner-panel";
-export type { ScannerPanelSource } from "./scanner-source";
+export { HardwareIndicator } from "./hardware-indicator";
