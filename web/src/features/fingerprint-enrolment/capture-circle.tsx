@@ -14,7 +14,7 @@ export function CaptureCircle({ look, captured, required }: CaptureCircleProps) 
     <div className="flex flex-col items-center gap-3">
       <div className="relative flex size-24 items-center justify-center">
         {look === "reading" ? (
-          <span aria-hidden className="absolute inset-0 animate-ping rounded-full bg-primary-soft" />
+          <span aria-hidden className="absolute -inset-2 animate-pulse rounded-full bg-primary-soft/60" />
         ) : null}
         <span
           className={cn(
@@ -37,7 +37,7 @@ export function CaptureCircle({ look, captured, required }: CaptureCircleProps) 
             data-filled={index < captured}
             className={cn(
               "size-2.5 rounded-full",
-              index < captured ? (look === "saved" ? "bg-success" : "bg-primary") : "bg-muted",
+              index < captured ? (look === "saved" ? "bg-success" : "bg-primary") : "bg-muted-foreground/25",
             )}
           />
         ))}

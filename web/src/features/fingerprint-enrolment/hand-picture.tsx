@@ -19,7 +19,7 @@ function HandDrawing({ hand, saved, onPick }: HandPictureProps & { hand: Hand })
       <div className="relative" style={{ width: handBox.width, height: handBox.height }}>
         <div
           aria-hidden
-          className="absolute border border-border bg-muted"
+          className="absolute border border-border bg-muted/50"
           style={{
             left: palmX(hand),
             top: palm.y,
@@ -43,7 +43,7 @@ function HandDrawing({ hand, saved, onPick }: HandPictureProps & { hand: Hand })
                     "absolute border transition-colors outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background",
                     isSaved
                       ? "border-success bg-success hover:border-error"
-                      : "border-border bg-card hover:border-primary hover:bg-primary-soft",
+                      : "border-muted-foreground/35 bg-muted hover:border-primary hover:bg-primary-soft",
                   )}
                   style={{
                     left: shape.x,
