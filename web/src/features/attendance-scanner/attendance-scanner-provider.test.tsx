@@ -12,7 +12,8 @@ import fingerprintTexts from "../../../messages/en/fingerprint.json";
 import { AttendanceScannerProvider } from "./attendance-scanner-provider";
 import { useAttendanceScanner } from "./scanner-context";
 
-vi.mock("next/navigation", () => ({ useRouter: () => ({ push: vi.fn() }) }));
+const push = vi.hoisted(() => vi.fn());
+vi.mock("next/navigation", () => ({ useRouter: () => ({ push }) }));
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 
 // The desktop program's script interface, answering each command from `answers`.
@@ -70,8 +71,10 @@ const serialDevice = (id: string) => ({
 const commandsSent = (command: string) =>
   invoke.mock.calls.filter(([name]) => name === command).map(([, args]) => args);
 
+let scanner: ReturnType<typeof useAttendanceScanner> = null;
+
 function Probe() {
-  const scanner = useAttendanceScanner();
+  scanner = useAttendanceScanner();
   return (
     <output data-testid="probe">
       {JSON.stringify({ wedge: scanner?.wedge, usb: scanner?.usb.status.state })}
@@ -191,6 +194,61 @@ describe("attendance scanner provider", () => {
     expect(screen.getByTestId("probe").textContent).toContain('"listening":false');
     expect(await wedgeType("CARD-0043")).toBe(true);
     expect(request).toHaveBeenCalledTimes(1);
+  });
+
+  it("leads from a result to the payment wizard for the student and the class", async () => {
+    await mount();
+    replyWith({
+      outcome: "marked",
+      student: { _id: "s1", name: "Amina", last: "", username: "amina", profilePicture: "" },
+      item: {
+        _id: "g1",
+        title: "3AS",
+        type: "group",
+        payment: {
+          status: "debt",
+          debt: 500,
+          paid: 0,
+          totalPrice: null,
+          deadline: null,
+          remaining: null,
+          remainingUnit: null,
+          unitPrice: null,
+        },
+      },
+      at: 1,
+    });
+    await wedgeType("CARD-0042");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Collect payment" })));
+    expect(push).toHaveBeenCalledWith("/en/u/payments/create-student-payment/?student=s1&classroom=g1");
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("starts the camera only with permission, and keeps the camera it started for next time", async () => {
+    answers.qr_scanner_devices = () => [
+      { index: 0, name: "Built-in", description: "" },
+      { index: 2, name: "Desk camera", description: "" },
+    ];
+    localStore.set(storageKeys.scannerDevice, "2");
+    answers.camera_permission = () => false;
+    await mount();
+    expect(scanner?.deviceIndex).toBe(2);
+    await act(async () => scanner?.start());
+    expect(scanner?.status).toMatchObject({ state: "denied", error: "Camera access was refused" });
+    expect(commandsSent("qr_scanner_start")).toEqual([]);
+
+    answers.camera_permission = () => true;
+    answers.qr_scanner_start = (args) => ({
+      state: "running",
+      deviceIndex: args.deviceIndex,
+      deviceName: "Built-in",
+      error: null,
+      checkedAt: 2,
+    });
+    await act(async () => scanner?.start(0));
+    expect(commandsSent("qr_scanner_start")).toEqual([{ deviceIndex: 0 }]);
+    expect(scanner?.status.state).toBe("running");
+    expect(localStore.get(storageKeys.scannerDevice)).toBe("0");
   });
 
   it.each([
