@@ -160,11 +160,14 @@ export function AttendanceScannerProvider({ children }: { children: ReactNode })
             onAddFingerprint={addFingerprint}
             onCollectPayment={collectPayment}
           />
-          <FingerprintEnrolmentDialog
-            open={enrolmentOpen}
-            onOpenChange={closeEnrolment}
-            student={enrolling}
-          />
+          {/* Mounted from the first "Add fingerprint" on, so a page load does not touch the reader. */}
+          {enrolling !== null && (
+            <FingerprintEnrolmentDialog
+              open={enrolmentOpen}
+              onOpenChange={closeEnrolment}
+              student={enrolling}
+            />
+          )}
         </>
       )}
     </AttendanceScannerContext.Provider>

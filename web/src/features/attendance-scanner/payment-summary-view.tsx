@@ -5,7 +5,7 @@ import { useTranslations } from "next-intl";
 import type { ReactNode } from "react";
 import { cn } from "@/lib/class-names";
 import { PaymentStatusBadge } from "./payment-status-badge";
-import { formatDate, formatNumber, useFormatMoney } from "./scan-formats";
+import { formatDate, useNumberFormats } from "./scan-formats";
 
 type CountedUnit = "sessions" | "hours" | "days";
 
@@ -42,7 +42,7 @@ function Row({
 /** Where the student stands with the class: one row per known figure. `at` is the scan's time. */
 export function PaymentPanel({ payment, at }: { payment: PaymentSummary; at?: number }) {
   const t = useTranslations("AttendanceScanner.payment");
-  const money = useFormatMoney();
+  const { number: formatNumber, money } = useNumberFormats();
   const remaining = shownRemaining(payment);
   const overdue = isOverdue(payment, at);
   return (
@@ -84,7 +84,7 @@ export function PaymentPanel({ payment, at }: { payment: PaymentSummary; at?: nu
 /** The same summary on one line, for a class among several. */
 export function PaymentShortSummary({ payment, at }: { payment: PaymentSummary; at?: number }) {
   const t = useTranslations("AttendanceScanner");
-  const money = useFormatMoney();
+  const { number: formatNumber, money } = useNumberFormats();
   const remaining = shownRemaining(payment);
   const overdue = isOverdue(payment, at);
   const parts: ReactNode[] = [];

@@ -1,13 +1,8 @@
 "use client";
 
-import { useTranslations } from "next-intl";
-
-// Numbers, dates and times follow the web view's own locale, as the till beside it does.
-const numbers = new Intl.NumberFormat(undefined, { maximumFractionDigits: 2 });
-
-export function formatNumber(value: number): string {
-  return numbers.format(value);
-}
+import { useLocale, useTranslations } from "next-intl";
+import { type AppLocale, isAppLocale } from "@/lib/app-config";
+import { formatMoney } from "@/lib/format";
 
 export function formatDate(epochMs: number): string {
   return new Date(epochMs).toLocaleDateString(undefined);
@@ -18,8 +13,13 @@ export function formatTime(epochMs: number): string {
   return new Date(epochMs).toLocaleTimeString(undefined, { hour: "2-digit", minute: "2-digit" });
 }
 
-/** Money: the number, a blank and the catalogue's unit. */
-export function useFormatMoney(): (amount: number) => string {
+/** Amounts and counts in the page's number format, the one receipts use: money carries the catalogue's unit. */
+export function useNumberFormats(): { number(value: number): string; money(amount: number): string } {
   const t = useTranslations("AttendanceScanner");
-  return (amount) => `${formatNumber(amount)} ${t("da")}`;
+  const asked = useLocale();
+  const locale: AppLocale = isAppLocale(asked) ? asked : "en";
+  return {
+    number: (value) => formatMoney(value, locale, "").trimEnd(),
+    money: (amount) => formatMoney(amount, locale, t("da")),
+  };
 }
