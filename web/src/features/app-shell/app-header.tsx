@@ -7,6 +7,7 @@ import { LanguageSelector } from "@/components/language-selector";
 import { ThemeToggle } from "@/components/theme-toggle";
 import { Button } from "@/components/ui/button";
 import { Separator } from "@/components/ui/separator";
+import { HardwareIndicator } from "@/features/scanner-panel";
 import { HeaderBreadcrumbs } from "./header-breadcrumbs";
 import { NotificationsBell } from "./notifications-bell";
 import { ProfileDropdown } from "./profile-dropdown";
@@ -31,6 +32,7 @@ export function AppHeader() {
       <div className="col-start-3 flex items-center justify-end gap-1">
         <LanguageSelector showIndicator={false} />
         <ThemeToggle label={t("toggleTheme")} />
+        <HardwareIndicator />
         <NotificationsBell />
         <ProfileDropdown />
       </div>

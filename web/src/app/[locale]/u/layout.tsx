@@ -3,6 +3,7 @@ import type { ReactNode } from "react";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { AppSidebar, SidebarInset, SidebarProvider } from "@/features/app-shell";
 import { AppUpdateGate } from "@/features/app-update";
+import { AttendanceScannerProvider } from "@/features/attendance-scanner";
 import { AuthGuard } from "@/features/auth";
 import { PinProtectionProvider } from "@/features/pin-lock";
 import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
@@ -20,8 +21,10 @@ export default async function ApplicationLayout({
           <AppUpdateGate>
             <SidebarProvider>
               <PinProtectionProvider>
-                <AppSidebar />
-                <SidebarInset locale={locale}>{children}</SidebarInset>
+                <AttendanceScannerProvider>
+                  <AppSidebar />
+                  <SidebarInset locale={locale}>{children}</SidebarInset>
+                </AttendanceScannerProvider>
               </PinProtectionProvider>
             </SidebarProvider>
           </AppUpdateGate>

@@ -1,0 +1,1 @@
+export { HardwareIndicator } from "./hardware-indicator";
