@@ -14,6 +14,8 @@ import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type students from "../../messages/en/students.json";
+import type sudents from "../../messages/en/sudents.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -35,6 +37,8 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  students: typeof students;
+  sudents: typeof sudents;
 };
 
 export const namespaces = [
@@ -54,6 +58,8 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "students",
+  "sudents",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
