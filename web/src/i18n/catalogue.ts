@@ -1,8 +1,10 @@
+import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
+import type fingerprint from "../../messages/en/fingerprint.json";
 import type general from "../../messages/en/general.json";
 import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
@@ -39,6 +41,8 @@ export type Catalogue = {
   schoolTypes: typeof schoolTypes;
   students: typeof students;
   sudents: typeof sudents;
+  AttendanceScanner: typeof AttendanceScanner;
+  fingerprint: typeof fingerprint;
 };
 
 export const namespaces = [
@@ -60,6 +64,8 @@ export const namespaces = [
   "schoolTypes",
   "students",
   "sudents",
+  "AttendanceScanner",
+  "fingerprint",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

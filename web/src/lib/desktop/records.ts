@@ -45,7 +45,7 @@ export type UsbScannerDevice = {
 export type UsbScannerAccess = "granted" | "denied";
 
 export type FingerprintStatus = {
-  state: "disconnected" | "ready" | "capturing" | "error" | Unsupported;
+  state: "disconnected" | "ready" | "capturing" | "driverMissing" | "error" | Unsupported;
   deviceName: string | null;
   deviceCount: number;
   error: string | null;
@@ -54,14 +54,14 @@ export type FingerprintStatus = {
 
 export type FingerprintScan = {
   template: string;
-  version: number;
+  version: string;
   studentId: string | null;
   score: number | null;
   candidates: number;
   at: number;
 };
 
-export type EnrolmentResult = { template: string; version: number; quality: number | null };
+export type EnrolmentResult = { template: string; version: string; quality: number | null };
 
 export type EnrolmentProgress = {
   captured: number;

@@ -1,0 +1,5 @@
+export {
+  FingerprintEnrolmentDialog,
+  type FingerprintEnrolmentDialogProps,
+} from "./fingerprint-enrolment-dialog";
+export type { EnrolmentStudent } from "./use-fingerprint-enrolment";
