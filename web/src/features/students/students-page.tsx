@@ -15,6 +15,7 @@ import {
   paymentStatuses,
   StatsRow,
 } from "@/components/list";
+import { FingerprintEnrolmentDialog } from "@/features/fingerprint-enrolment";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
 import { loadPage } from "@/lib/request";
 import { useSchoolConfig } from "@/lib/school-config";
@@ -41,6 +42,11 @@ export function StudentsPage() {
   const [selected, setSelected] = useState<StudentRow[]>([]);
   const [filterOpen, setFilterOpen] = useState(false);
   const [createOpen, setCreateOpen] = useState(false);
+  // Each dialog keeps its student while it closes, so its content does not vanish mid-animation.
+  const [fingerprint, setFingerprint] = useState<{ open: boolean; student: StudentRow | null }>({
+    open: false,
+    student: null,
+  });
 
   const removal = useStudentRemoval(() => {
     list.setSearch(list.search);
@@ -52,6 +58,7 @@ export function StudentsPage() {
     addPayment: (student) => router.push(studentPaths.payment(student._id)),
     linkToParent: (student) => router.push(studentPaths.parents(student._id)),
     contact: (student) => router.push(studentPaths.inbox(student._id)),
+    saveFingerprint: (student) => setFingerprint({ open: true, student }),
     remove: removal.remove,
     fire: removal.fire,
   };
@@ -140,6 +147,11 @@ export function StudentsPage() {
         createLabel={t("createStudent")}
         onAdd={() => router.push(studentPaths.payment())}
         onCreate={() => router.push(studentPaths.create())}
+      />
+      <FingerprintEnrolmentDialog
+        open={fingerprint.open}
+        onOpenChange={(open) => setFingerprint((held) => ({ ...held, open }))}
+        student={fingerprint.student}
       />
       {removal.dialogs}
     </div>
