@@ -6,6 +6,7 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { studentsCreate } from "./students-create";
 
 export * from "./account";
 export * from "./attendance";
@@ -18,6 +19,7 @@ export * from "./location";
 export * from "./notifications";
 export * from "./operation";
 export * from "./school-types";
+export * from "./students-create";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -27,6 +29,7 @@ export const operations = indexByPath(
   ...classroom,
   ...attendance,
   ...fingerprint,
+  ...studentsCreate,
 );
 
 export type Operations = typeof operations;

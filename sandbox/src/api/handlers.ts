@@ -14,6 +14,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { classroomRegistration } from "./student-registration";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -42,4 +43,5 @@ export const handlers: Handlers<SandboxContexts> = {
   "/fingerprint/list": listFingerprints,
   "/fingerprint/save": saveFingerprint,
   "/fingerprint/delete": deleteFingerprint,
+  "/auth/classroom-registration": classroomRegistration,
 };
