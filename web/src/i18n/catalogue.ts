@@ -1,6 +1,8 @@
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
+import type badges from "../../messages/en/badges.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
 import type general from "../../messages/en/general.json";
@@ -35,6 +37,8 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  createUser: typeof createUser;
+  badges: typeof badges;
 };
 
 export const namespaces = [
@@ -54,6 +58,8 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "createUser",
+  "badges",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
