@@ -7,6 +7,7 @@ import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { students } from "./students";
+import { studentsCreate } from "./students-create";
 
 export * from "./account";
 export * from "./attendance";
@@ -20,6 +21,7 @@ export * from "./notifications";
 export * from "./operation";
 export * from "./school-types";
 export * from "./students";
+export * from "./students-create";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -30,6 +32,7 @@ export const operations = indexByPath(
   ...attendance,
   ...fingerprint,
   ...students,
+  ...studentsCreate,
 );
 
 export type Operations = typeof operations;

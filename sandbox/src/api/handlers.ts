@@ -14,6 +14,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
 /** Every operation of the contract, answered by the sandbox. */
@@ -45,4 +46,5 @@ export const handlers: Handlers<SandboxContexts> = {
   "/fingerprint/delete": deleteFingerprint,
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
+  "/auth/classroom-registration": classroomRegistration,
 };

@@ -1,7 +1,9 @@
 import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
+import type badges from "../../messages/en/badges.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
 import type fingerprint from "../../messages/en/fingerprint.json";
@@ -43,6 +45,8 @@ export type Catalogue = {
   sudents: typeof sudents;
   AttendanceScanner: typeof AttendanceScanner;
   fingerprint: typeof fingerprint;
+  createUser: typeof createUser;
+  badges: typeof badges;
 };
 
 export const namespaces = [
@@ -66,6 +70,8 @@ export const namespaces = [
   "sudents",
   "AttendanceScanner",
   "fingerprint",
+  "createUser",
+  "badges",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
