@@ -5,9 +5,12 @@ import { cleanup, render, screen, waitFor, within } from "@testing-library/react
 import userEvent from "@testing-library/user-event";
 import { NextIntlClientProvider } from "next-intl";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { printAccessCards } from "@/components/access-card/print-access-cards";
 import { type SensitiveAccess, SensitiveAccessProvider } from "@/components/list";
+import { type Alert, onAlert } from "@/lib/alerts";
 import { loadPage } from "@/lib/request/page-load";
 import { request } from "@/lib/request/request";
+import badges from "../../../messages/en/badges.json";
 import dashboard from "../../../messages/en/dashboard.json";
 import fingerprint from "../../../messages/en/fingerprint.json";
 import general from "../../../messages/en/general.json";
@@ -21,8 +24,12 @@ const push = vi.fn();
 vi.mock("next/navigation", () => ({ useRouter: () => ({ push, replace: vi.fn() }) }));
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
+vi.mock("@/components/access-card/print-access-cards", async (original) => ({
+  ...(await original<typeof import("@/components/access-card/print-access-cards")>()),
+  printAccessCards: vi.fn(),
+}));
 
-const messages = { dashboard, fingerprint, general, listsTable, pinProtection, students, sudents };
+const messages = { badges, dashboard, fingerprint, general, listsTable, pinProtection, students, sudents };
 
 type Sent = { path: string; body: Record<string, unknown> };
 let sent: Sent[] = [];
@@ -317,5 +324,68 @@ describe("removing a student", () => {
     await user.click(screen.getByRole("button", { name: "Actions for Yacine Haddad" }));
     const fire = await screen.findByRole("menuitem", { name: "Fire Student" });
     expect(fire.getAttribute("aria-disabled")).toBe("true");
+  });
+});
+
+describe("a student's card", () => {
+  it("takes the new key into the preview and the row, so the printed cards open the door", async () => {
+    const user = userEvent.setup();
+    const alerts: Alert[] = [];
+    const stop = onAlert((raised) => alerts.push(raised));
+    vi.mocked(printAccessCards).mockResolvedValue({ success: true, scannerAccess: [], qrData: [] });
+    answers["/common/generate-card-key"] = () => ({ status: "success", payload: { cardKey: "NEWKEY" } });
+    renderPage("private");
+    await screen.findByText("Amina Benali");
+    await openMenuItem(user, "Amina Benali", "Generate New Card");
+    const dialog = await screen.findByRole("dialog");
+    await within(dialog).findByRole("heading", { name: /Access Card/ });
+    await user.click(within(dialog).getByRole("button", { name: "Generate New Card" }));
+    await waitFor(() =>
+      expect(sent.find((call) => call.path === "/common/generate-card-key")?.body).toEqual({
+        targetUserId: "s1",
+      }),
+    );
+    await user.click(within(dialog).getByRole("button", { name: "Print Card" }));
+    await waitFor(() => expect(printAccessCards).toHaveBeenCalledTimes(1));
+    expect(vi.mocked(printAccessCards).mock.calls[0]).toEqual([
+      expect.objectContaining({ name: "Amina", cardKey: "NEWKEY" }),
+      "student",
+    ]);
+    await user.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+
+    // The bulk print of the selected rows, with the same new key and an empty password.
+    await user.click(within(rowOf("Amina Benali")).getByRole("checkbox", { name: "Select row" }));
+    vi.mocked(printAccessCards).mockResolvedValue({ success: false, error: "Unable to create print frame." });
+    await user.click(screen.getByRole("button", { name: "Print Cards" }));
+    await waitFor(() => expect(printAccessCards).toHaveBeenCalledTimes(2));
+    expect(vi.mocked(printAccessCards).mock.calls[1]).toEqual([
+      [
+        {
+          name: "Amina",
+          last: "Benali",
+          email: "amina@example.dz",
+          phoneNumber: "0550000001",
+          username: "amina.benali",
+          cardKey: "NEWKEY",
+          password: "",
+        },
+      ],
+      "student",
+    ]);
+    await waitFor(() =>
+      expect(alerts).toContainEqual({
+        status: "error",
+        message: "Unable to create print frame.",
+        position: "top-center",
+      }),
+    );
+    stop();
+  });
+
+  it("keeps Print Cards disabled while no row is selected", async () => {
+    renderPage("private");
+    await screen.findByText("Amina Benali");
+    expect((screen.getByRole("button", { name: "Print Cards" }) as HTMLButtonElement).disabled).toBe(true);
   });
 });

@@ -3,6 +3,7 @@
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
+import { AccessCardDialog, printAccessCards } from "@/components/access-card";
 import {
   type ActiveFilter,
   ActiveFiltersBar,
@@ -16,14 +17,17 @@ import {
   StatsRow,
 } from "@/components/list";
 import { FingerprintEnrolmentDialog } from "@/features/fingerprint-enrolment";
+import { alert } from "@/lib/alerts";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
 import { loadPage } from "@/lib/request";
 import { useSchoolConfig } from "@/lib/school-config";
+import { cardUserOf } from "./student-card";
 import { studentColumns } from "./student-columns";
 import { studentPaths } from "./student-paths";
 import { useStudentRemoval } from "./student-removal";
 import type { StudentRow } from "./student-row";
 import { type StudentRowActions, StudentRowMenu } from "./student-row-menu";
+import { useCardPreview } from "./use-card-preview";
 import { useStudentsList } from "./use-students-list";
 
 const isPaymentStatus = (value: string): value is PaymentStatus =>
@@ -48,6 +52,14 @@ export function StudentsPage() {
     student: null,
   });
 
+  const card = useCardPreview(list.issueCardKey);
+  const sudents = useTranslations("sudents");
+
+  async function printCards(rows: StudentRow[]) {
+    const printed = await printAccessCards(rows.map(list.current).map(cardUserOf), "student");
+    if (!printed.success) alert({ status: "error", message: printed.error, position: "top-center" });
+  }
+
   const removal = useStudentRemoval(() => {
     list.setSearch(list.search);
     list.reloadStatistics();
@@ -58,6 +70,7 @@ export function StudentsPage() {
     addPayment: (student) => router.push(studentPaths.payment(student._id)),
     linkToParent: (student) => router.push(studentPaths.parents(student._id)),
     contact: (student) => router.push(studentPaths.inbox(student._id)),
+    previewCard: card.open,
     saveFingerprint: (student) => setFingerprint({ open: true, student }),
     remove: removal.remove,
     fire: removal.fire,
@@ -121,6 +134,7 @@ export function StudentsPage() {
         error={list.status === "error" && list.rows.length === 0 ? list.error : undefined}
         selectedRows={selected.map(list.current)}
         onSelectionChange={setSelected}
+        bulkActions={[{ label: t("printCards"), onClick: printCards }]}
       />
       <CursorPaginator
         pageSize={list.pageSize}
@@ -147,6 +161,15 @@ export function StudentsPage() {
         createLabel={t("createStudent")}
         onAdd={() => router.push(studentPaths.payment())}
         onCreate={() => router.push(studentPaths.create())}
+      />
+      <AccessCardDialog
+        {...card.dialog}
+        texts={{
+          title: sudents("accessCard"),
+          scanForAccess: sudents("scanForAccess"),
+          generateNewCard: sudents("generateNewCard"),
+          printCard: sudents("printCard"),
+        }}
       />
       <FingerprintEnrolmentDialog
         open={fingerprint.open}
