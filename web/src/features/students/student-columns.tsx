@@ -31,10 +31,13 @@ export function debtText(debt: number | undefined, locale: AppLocale, currency: 
     : formatMoney(debt, locale, currency);
 }
 
+// Algerian conventions, as for amounts: Latin digits in Arabic too.
+const dateLocales: Record<AppLocale, string> = { en: "en-US", fr: "fr-DZ", ar: "ar-DZ" };
+
 /** A deadline shows as the local date, or a dash when missing or unreadable. */
 export function deadlineText(deadline: string | undefined, locale: AppLocale): string {
   const time = deadline === undefined ? Number.NaN : Date.parse(deadline);
-  return Number.isNaN(time) ? "—" : new Date(time).toLocaleDateString(locale);
+  return Number.isNaN(time) ? "—" : new Date(time).toLocaleDateString(dateLocales[locale]);
 }
 
 /** The students table's columns, as the school's type organises and charges its students. */

@@ -182,7 +182,7 @@ describe("students columns", () => {
     expect(screen.queryByText("Debt Value")).toBeNull();
     expect(within(rowOf("Amina Benali")).getByText("3AM - A")).toBeTruthy();
     expect(
-      within(rowOf("Amina Benali")).getByText(new Date(amina.deadline ?? "").toLocaleDateString("en")),
+      within(rowOf("Amina Benali")).getByText(new Date(amina.deadline ?? "").toLocaleDateString("en-US")),
     ).toBeTruthy();
     expect(within(rowOf("Yacine Haddad")).getAllByText("—").length).toBeGreaterThanOrEqual(2);
   });
