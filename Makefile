@@ -9,7 +9,8 @@ DEPLOYMENT ?= deployments/production.json
 TEST_DEPLOYMENT := deployments/sandbox.json
 NATIVE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox
+.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox \
+  run dev tour
 
 setup:
 	scripts/setup
@@ -80,3 +81,19 @@ install: build
 # The local stand-in for the platform's servers, on https://*.kelto.localhost:8443.
 sandbox: setup
 	npm run --workspace sandbox start
+
+# The release program built for the sandbox, against the sandbox with its demo school; its window
+# keeps its data in build/run/, apart from an installed Kelto's.
+run: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/run,Release,$(TEST_DEPLOYMENT),-DKELTO_BUILD_TESTS=OFF)
+	scripts/run build/run/kelto
+
+# The window on the interface's development server (`next dev`), against the sandbox.
+dev: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
+	scripts/run --dev build/test/kelto-test
+
+# Every page of the export in every locale, signed in to the demo school, as build/tour/<locale>/*.png.
+tour: $(call web_stamp,$(TEST_DEPLOYMENT))
+	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
+	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node --import tsx e2e/window/tour.ts

@@ -20,7 +20,14 @@ function readDeployment(): Deployment {
   // Relative names are taken from the repository root (the build runs in web/), as the Makefile does.
   const file = isAbsolute(named) ? named : resolve(process.cwd(), "..", named);
   const parsed = JSON.parse(readFileSync(file, "utf8")) as Partial<Deployment>;
-  for (const field of ["name", "apiOrigin", "bucketUrl", "convexUrl", "helpCentreUrl", "webPushPublicKey"] as const) {
+  for (const field of [
+    "name",
+    "apiOrigin",
+    "bucketUrl",
+    "convexUrl",
+    "helpCentreUrl",
+    "webPushPublicKey",
+  ] as const) {
     if (typeof parsed[field] !== "string" || parsed[field] === "") {
       throw new Error(`deployment ${file} has no "${field}"`);
     }
@@ -36,6 +43,9 @@ const nextConfig: NextConfig = {
   output: "export",
   trailingSlash: true,
   images: { unoptimized: true },
+  // `next dev` would otherwise write notes for coding assistants into the checkout.
+  agentRules: false,
+  experimental: { agentUpgrade: false },
   // The API contract is TypeScript source shared with the sandbox.
   transpilePackages: ["@kelto/contract"],
   env: {

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { pageHydrated } from "./pages";
 
 let kelto: KeltoWindow;
 
@@ -14,7 +15,7 @@ afterAll(async () => {
 // The driver gives up its session when the page's process dies, so this window is of its own
 // and the reload shows as the fresh web process that loading the page again starts.
 test("the page is loaded again when its web process dies", async () => {
-  await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+  await kelto.waitFor(pageHydrated);
   const before = await kelto.webProcesses();
   expect(before.length).toBeGreaterThan(0);
   for (const pid of before) process.kill(pid, "SIGKILL");

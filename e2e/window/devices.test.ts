@@ -8,6 +8,7 @@ import { createInterface } from "node:readline";
 import { promisify } from "node:util";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { type KeltoWindow, type LaunchOptions, launchKelto } from "./kelto-window";
+import { pageHydrated, waitForPath } from "./pages";
 
 const fakes = path.resolve(import.meta.dirname, "../../build/test/tests/fakes");
 const run = promisify(execFile);
@@ -73,6 +74,15 @@ function deviceOptions(scanner: SerialScanner, cameras: string, reader: string):
   };
 }
 
+/**
+ * A signed-out window ends on the login page; listeners set up before it got there would go
+ * with the page they were set up on.
+ */
+async function settleOnLoginPage(kelto: KeltoWindow): Promise<void> {
+  await waitForPath(kelto, "/en/login/");
+  await kelto.waitFor(pageHydrated);
+}
+
 /** Starts recording "hardware://qr-scan" payloads in the page as `window.__scans`. */
 async function recordScans(kelto: KeltoWindow): Promise<void> {
   const listening = await kelto.settle(`
@@ -104,7 +114,7 @@ describe("scans reach the page", () => {
 
   beforeAll(async () => {
     kelto = await launchKelto(deviceOptions(scanner, cameras, reader));
-    await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+    await settleOnLoginPage(kelto);
     await recordScans(kelto);
   });
 
@@ -148,7 +158,7 @@ describe("scans reach the page", () => {
 test("closing the window with every worker running ends the program cleanly", async () => {
   const kelto = await launchKelto(deviceOptions(scanner, cameras, reader));
   try {
-    await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
+    await settleOnLoginPage(kelto);
     const pid = await kelto.programPid();
     for (const [command, args, state] of [
       ["qr_scanner_start", { deviceIndex: 0 }, "running"],

@@ -34,10 +34,21 @@ export interface LaunchOptions {
   environment?: Record<string, string>;
   /** A command that the program is started through, such as `umockdev-wrapper`. */
   prefix?: string[];
+  /**
+   * A home folder of the caller's, for a window whose data (local storage, downloads, updates)
+   * must outlive it, as a restart of the program needs; `close()` leaves it in place.
+   */
+  home?: string;
+  /** Further arguments for the program, such as `--dev-server=…`. */
+  arguments?: string[];
+  /** The origin the window's pages come from: the embedded pages' unless a development server's. */
+  origin?: string;
 }
 
 export interface KeltoWindow {
   readonly client: Client;
+  /** The window's home folder; the program keeps its data in `data/education.kelto.desktop`. */
+  readonly home: string;
   /** Runs a function body in the page's top frame (or the frame switched to) and returns its value. */
   run<T>(body: string, ...args: ScriptArgument[]): Promise<T>;
   /** Runs an async function body; its result, or the reason it failed as text. */
@@ -46,6 +57,8 @@ export interface KeltoWindow {
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<Settled<T>>;
   /** Waits until `expression` is true in the page. */
   waitFor(expression: string, timeoutMs?: number): Promise<void>;
+  /** A PNG of the window once the page's latest change is drawn. */
+  capture(): Promise<Buffer>;
   /** Saves a screenshot as build/window-test/<name>.png and returns its path. */
   screenshot(name: string): Promise<string>;
   /** The URLs that the program handed to the default browser so far. */
@@ -127,8 +140,11 @@ async function startDriver(home: string, port: number): Promise<ChildProcess> {
 }
 
 async function prepareHome(options: LaunchOptions): Promise<string> {
-  const home = await mkdtemp(path.join(tmpdir(), "kelto-window-"));
-  await mkdir(path.join(home, "bin"));
+  const home = options.home ?? (await mkdtemp(path.join(tmpdir(), "kelto-window-")));
+  await mkdir(path.join(home, "bin"), { recursive: true });
+  // A restart's launcher writes these anew.
+  await rm(path.join(home, "program.pid"), { force: true });
+  await rm(path.join(home, "program.status"), { force: true });
   const opener = path.join(home, "bin", "xdg-open");
   const delay = options.openDelaySeconds ?? 0;
   await writeFile(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> "${home}/opened.txt"\nsleep ${delay}\n`, {
@@ -177,7 +193,11 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
       capabilities: {
         "webkitgtk:browserOptions": {
           binary: launcher,
-          args: ["--automation", `--observer-script=${path.join(home, "policy-observer.js")}`],
+          args: [
+            "--automation",
+            `--observer-script=${path.join(home, "policy-observer.js")}`,
+            ...(options.arguments ?? []),
+          ],
         },
       } as WebdriverIO.Capabilities,
     });
@@ -206,6 +226,7 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
 
   const window: KeltoWindow = {
     client,
+    home,
     run,
     settle,
     invoke: (command, args = {}) =>
@@ -215,10 +236,17 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         (await run(`return !!(${expression});`)) ? true : undefined,
       );
     },
+    async capture() {
+      // The picture is the last frame drawn, which may lag behind the page just changed.
+      await settle(
+        "await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));",
+      );
+      return Buffer.from(await client.takeScreenshot(), "base64");
+    },
     async screenshot(name) {
       await mkdir(screenshots, { recursive: true });
       const file = path.join(screenshots, `${name}.png`);
-      await writeFile(file, Buffer.from(await client.takeScreenshot(), "base64"));
+      await writeFile(file, await window.capture());
       return file;
     },
     async openedInBrowser() {
@@ -268,9 +296,11 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         await exited;
       }
       // Web processes that outlive the program may still be writing their caches for a moment.
-      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      if (options.home === undefined)
+        await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
-  await window.waitFor(`document.readyState === "complete" && location.origin === "kelto://localhost"`);
+  const origin = JSON.stringify(options.origin ?? "kelto://localhost");
+  await window.waitFor(`document.readyState === "complete" && location.origin === ${origin}`);
   return window;
 }

@@ -1,15 +1,22 @@
 import { readFile } from "node:fs/promises";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { signIn } from "./pages";
+import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
+let sandbox: WindowSandbox;
 let kelto: KeltoWindow;
 
+// The start page is the dashboard, which only a signed-in school sees.
 beforeAll(async () => {
+  sandbox = await startWindowSandbox();
   kelto = await launchKelto({ openDelaySeconds: 3 });
+  await signIn(kelto);
 });
 
 afterAll(async () => {
   await kelto?.close();
+  await sandbox?.close();
 });
 
 describe("the start page", () => {
@@ -17,7 +24,7 @@ describe("the start page", () => {
     await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
     // The capabilities come from `hardware_capabilities`; the connectivity from "net://status",
-    // which the monitor broadcasts after its first probe (offline, unless a sandbox answers).
+    // which the monitor broadcasts after its first probe.
     await kelto.waitFor(`document.body.innerText.includes("Camera QR code scanner")`);
     await kelto.waitFor(`/\\b(Online|Offline)\\b/.test(document.body.innerText)`);
     expect(await kelto.run("return window.__policyViolations;")).toEqual([]);
@@ -98,7 +105,7 @@ describe("commands", () => {
       const started = performance.now();
       const waiting = window.__KELTO__.invoke("open_external", { url: "https://kelto.localhost/help" });
       await window.__KELTO__.invoke("app|version");
-      // Nothing listens on the API's port here: the fetch fails, but at once.
+      // The sandbox has no such operation: the fetch answers 404, at once.
       await window.__KELTO__.fetch("https://api.kelto.localhost:8443/ping").catch(() => {});
       const builtin = performance.now() - started;
       await window.__KELTO__.invoke("hardware_capabilities");

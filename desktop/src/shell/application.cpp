@@ -22,6 +22,14 @@ namespace {
 constexpr const char* private_scheme = "kelto";
 constexpr const char* message_handler = "kelto";
 
+/// The web view's pattern for the pages of `origin`. Its patterns match hosts without ports, so
+/// the port is left out; the bridge itself checks the whole origin.
+std::string origin_pattern(const std::string& origin) {
+    auto host = origin.find("://");
+    auto port = host == std::string::npos ? std::string::npos : origin.find(':', host + 3);
+    return (port == std::string::npos ? origin : origin.substr(0, port)) + "/*";
+}
+
 /// Everything that background tasks and threads can reach. It lives until the process ends:
 /// like the tasks themselves, it is never stopped or joined.
 struct Running {
@@ -69,6 +77,8 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
     auto owned = std::make_unique<Running>();
     auto& running = *owned;
     running.context = std::move(context);
+    if (!settings.dev_server_origin.empty())
+        running.context.navigation.private_origin = settings.dev_server_origin;
     const auto& config = running.context;
     const auto& label = config.window.label;
 
@@ -104,7 +114,7 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
     };
     desktop.bridge_script = bridge_script(embedded_bridge_parts(),
                                           {secret, message_handler, label, config.navigation.private_origin});
-    desktop.bridge_origin_pattern = config.navigation.private_origin + "/*";
+    desktop.bridge_origin_pattern = origin_pattern(config.navigation.private_origin);
     desktop.decide_navigation = [&running](const NavigationRequest& request) {
         return decide_navigation(running.context.navigation, request);
     };

@@ -24,6 +24,9 @@ struct RunSettings {
     bool automation_allowed = false;
     /// Scripts run at document start in every frame, ahead of the pages' own (test executable only).
     std::vector<std::string> observer_scripts;
+    /// The origin of a development server whose pages take the embedded ones' place, as the
+    /// private origin (test executable only); empty for the embedded pages.
+    std::string dev_server_origin;
 };
 
 /// What the program hands to the shell before it runs: plug-ins, managed records, the handler of

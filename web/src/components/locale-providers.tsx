@@ -3,6 +3,7 @@
 import { QueryClientProvider } from "@tanstack/react-query";
 import { ConvexProvider, ConvexReactClient } from "convex/react";
 import { type ReactNode, useState } from "react";
+import { z } from "zod";
 import type { Catalogue } from "@/i18n/catalogue";
 import { CatalogueProvider } from "@/i18n/catalogue-provider";
 import { AppConfig, type AppLocale } from "@/lib/app-config";
@@ -10,6 +11,10 @@ import { createQueryClient } from "@/lib/request";
 import { LocaleContextProvider } from "./locale-context";
 import { ThemePreferencesProvider } from "./theme-preferences-provider";
 import { ThemeProvider } from "./theme-provider";
+
+// Zod's compiled parsers would first try `new Function`, which the window's content policy
+// refuses and reports as a violation; the interpreted parsers are fast enough for forms.
+z.config({ jitless: true });
 
 // The school's clock: dates and times read the same on every machine of the school.
 const schoolTimeZone = "Africa/Algiers";
