@@ -389,3 +389,22 @@ describe("a student's card", () => {
     expect((screen.getByRole("button", { name: "Print Cards" }) as HTMLButtonElement).disabled).toBe(true);
   });
 });
+
+describe("adding a student", () => {
+  it.each([
+    ["private", "Add Student", "Add an existing student or create a new one"],
+    ["public", "Enroll Student", "Enroll an existing student or create a new one"],
+  ])("a %s school asks to %s or create one", async (schoolType, title, description) => {
+    const user = userEvent.setup();
+    renderPage(schoolType);
+    await screen.findByText("Amina Benali");
+    await user.click(screen.getByRole("button", { name: "Create" }));
+    const dialog = await screen.findByRole("dialog");
+    expect(within(dialog).getByRole("heading", { name: title })).toBeTruthy();
+    expect(within(dialog).getByText(description)).toBeTruthy();
+    await user.click(within(dialog).getByRole("button", { name: "Create Student" }));
+    expect(push).toHaveBeenLastCalledWith("/en/u/students/create/");
+    await user.click(within(dialog).getByRole("button", { name: title }));
+    expect(push).toHaveBeenLastCalledWith("/en/u/payments/create-student-payment/");
+  });
+});
