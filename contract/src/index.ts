@@ -6,6 +6,8 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { students } from "./students";
+import { studentsCreate } from "./students-create";
 
 export * from "./account";
 export * from "./attendance";
@@ -18,6 +20,8 @@ export * from "./location";
 export * from "./notifications";
 export * from "./operation";
 export * from "./school-types";
+export * from "./students";
+export * from "./students-create";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -27,6 +31,8 @@ export const operations = indexByPath(
   ...classroom,
   ...attendance,
   ...fingerprint,
+  ...students,
+  ...studentsCreate,
 );
 
 export type Operations = typeof operations;

@@ -14,6 +14,8 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { classroomRegistration } from "./student-registration";
+import { generateCardKey, getStudents } from "./students";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -42,4 +44,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/fingerprint/list": listFingerprints,
   "/fingerprint/save": saveFingerprint,
   "/fingerprint/delete": deleteFingerprint,
+  "/classroom/get-students": getStudents,
+  "/common/generate-card-key": generateCardKey,
+  "/auth/classroom-registration": classroomRegistration,
 };

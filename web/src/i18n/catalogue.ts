@@ -1,7 +1,9 @@
 import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
+import type badges from "../../messages/en/badges.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
 import type fingerprint from "../../messages/en/fingerprint.json";
@@ -16,6 +18,8 @@ import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type students from "../../messages/en/students.json";
+import type sudents from "../../messages/en/sudents.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -37,8 +41,12 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  students: typeof students;
+  sudents: typeof sudents;
   AttendanceScanner: typeof AttendanceScanner;
   fingerprint: typeof fingerprint;
+  createUser: typeof createUser;
+  badges: typeof badges;
 };
 
 export const namespaces = [
@@ -58,8 +66,12 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "students",
+  "sudents",
   "AttendanceScanner",
   "fingerprint",
+  "createUser",
+  "badges",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

@@ -11,6 +11,8 @@ export type NotificationCard = {
   icon?: ReactNode;
   /** Makes the card a button that runs this and closes the card. */
   onOpen?: () => void;
+  /** A link button under the text ("Show Card"); pressing it closes the card. */
+  action?: { label: string; onClick: () => void };
 };
 
 type Shown = NotificationCard & { serial: number };
@@ -72,6 +74,7 @@ export function NotificationHost() {
       </span>
     </>
   );
+  const action = card.action;
   const open = card.onOpen;
   return (
     <div
@@ -93,6 +96,18 @@ export function NotificationHost() {
         </button>
       ) : (
         <div className="flex min-w-0 flex-1 items-start gap-3">{content}</div>
+      )}
+      {action && (
+        <button
+          type="button"
+          className="shrink-0 self-center rounded-sm px-1 font-medium text-primary underline-offset-4 hover:underline focus-visible:outline-2"
+          onClick={() => {
+            dismissNotification();
+            action.onClick();
+          }}
+        >
+          {action.label}
+        </button>
       )}
       <button
         type="button"

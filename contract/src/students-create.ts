@@ -1,0 +1,53 @@
+import { z } from "zod";
+import { verificationType } from "./account";
+import { envelope } from "./envelope";
+import { location } from "./location";
+import { operation } from "./operation";
+
+/** The people a school registers itself; each gets an access card. */
+export const registeredUserType = z.enum(["student", "teacher", "parent"]);
+
+/** The placeholder address sent while the platform makes up the person's e-mail. */
+export const generatedEmailPlaceholder = "generate-new-identifier@kelto.app";
+
+export const classroomRegistrationBody = z.object({
+  userData: z.object({
+    name: z.string().trim().min(1),
+    last: z.string().trim().min(1),
+    // At least ten digits once every other character is removed.
+    phoneNumber: z
+      .string()
+      .refine((phone) => phone.replace(/\D/g, "").length >= 10, "a phone number has 10 digits"),
+    email: z.string().trim().min(1).nullable(),
+    password: z.string().min(8),
+    userType: registeredUserType,
+    schoolType: z.null(),
+    DOB: z.number().int().nullable(),
+    gender: z.enum(["male", "female"]).nullable(),
+    location,
+    description: z.string().max(200),
+    verificationType: verificationType.nullable(),
+    profilePicture: z.string(),
+  }),
+  /** True: the platform makes up the e-mail address, and the one sent is the placeholder. */
+  generateNewIdentifier: z.boolean(),
+});
+
+export type ClassroomRegistrationBody = z.infer<typeof classroomRegistrationBody>;
+
+/** A school registers one of its people; the reply carries the new card key (and made-up e-mail). */
+export const classroomRegistration = operation({
+  group: "auth",
+  name: "classroom-registration",
+  access: "school",
+  body: classroomRegistrationBody,
+  reply: envelope(
+    z.object({
+      _id: z.string(),
+      cardKey: z.string(),
+      generatedEmail: z.string().optional(),
+    }),
+  ),
+});
+
+export const studentsCreate = [classroomRegistration] as const;

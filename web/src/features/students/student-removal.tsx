@@ -1,0 +1,67 @@
+"use client";
+
+import { Trash2, TriangleAlert } from "lucide-react";
+import { useTranslations } from "next-intl";
+import {
+  ConfirmRemovalDialog,
+  useCanDeleteSchoolUser,
+  useCanFireStudent,
+  useDeleteSchoolUser,
+  useFireStudent,
+  useRemoval,
+} from "@/components/list";
+import type { StudentRow } from "./student-row";
+import { removalUnitOf } from "./student-row-menu";
+
+const personOf = (student: StudentRow) => ({
+  name: student.name,
+  last: student.last,
+  picture: student.profilePicture,
+});
+
+/**
+ * Deleting a student's account and removing a student from the school: each checks first, and its
+ * button waits for the check's yes.
+ */
+export function useStudentRemoval(onRemoved: () => void) {
+  const t = useTranslations("sudents");
+  const deletion = useRemoval({
+    useCheck: useCanDeleteSchoolUser,
+    useAction: useDeleteSchoolUser,
+    onRemoved,
+  });
+  const firing = useRemoval({ useCheck: useCanFireStudent, useAction: useFireStudent, onRemoved });
+
+  const dialogs = (
+    <>
+      <ConfirmRemovalDialog
+        {...deletion.dialog}
+        title={t("deleteStudent")}
+        description={deletion.description(t("deleteDescription"))}
+        confirmLabel={t("delete")}
+        icon={Trash2}
+        iconClassName="bg-error-soft text-error"
+      />
+      <ConfirmRemovalDialog
+        {...firing.dialog}
+        title={t("fireStudent")}
+        description={firing.description(t("fireDescription"))}
+        confirmLabel={t("fire")}
+        confirmVariant="default"
+        confirmClassName="bg-warning text-white hover:bg-warning/90"
+        icon={TriangleAlert}
+        iconClassName="bg-warning-soft text-warning"
+      />
+    </>
+  );
+
+  return {
+    remove: (student: StudentRow) =>
+      deletion.open({ targetType: "student", targetUserId: student._id }, personOf(student)),
+    fire: (student: StudentRow) => {
+      const unit = removalUnitOf(student);
+      if (unit !== null) firing.open({ studentId: student._id, ...unit }, personOf(student));
+    },
+    dialogs,
+  };
+}

@@ -1,0 +1,182 @@
+"use client";
+
+import { useRouter } from "next/navigation";
+import { useLocale, useTranslations } from "next-intl";
+import { useMemo, useRef, useState } from "react";
+import { AccessCardDialog, printAccessCards } from "@/components/access-card";
+import {
+  type ActiveFilter,
+  ActiveFiltersBar,
+  AddOrCreateDialog,
+  CursorPaginator,
+  ListPageHeader,
+  ListTable,
+  type PaymentStatus,
+  PaymentStatusFilterDialog,
+  paymentStatuses,
+  StatsRow,
+} from "@/components/list";
+import { FingerprintEnrolmentDialog } from "@/features/fingerprint-enrolment";
+import { alert } from "@/lib/alerts";
+import { type AppLocale, isAppLocale } from "@/lib/app-config";
+import { loadPage } from "@/lib/request";
+import { useSchoolConfig } from "@/lib/school-config";
+import { cardUserOf } from "./student-card";
+import { studentColumns } from "./student-columns";
+import { studentPaths } from "./student-paths";
+import { useStudentRemoval } from "./student-removal";
+import type { StudentRow } from "./student-row";
+import { type StudentRowActions, StudentRowMenu } from "./student-row-menu";
+import { useCardPreview } from "./use-card-preview";
+import { useStudentsList } from "./use-students-list";
+
+const isPaymentStatus = (value: string): value is PaymentStatus =>
+  (paymentStatuses as readonly string[]).includes(value);
+
+/** The school's students a page at a time, with what can be done for each of them. */
+export function StudentsPage() {
+  const t = useTranslations("students");
+  const general = useTranslations("general");
+  const pageLocale = useLocale();
+  const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
+  const router = useRouter();
+  const { config, schoolType } = useSchoolConfig();
+  const enrolsInstead = schoolType === "public";
+  const list = useStudentsList();
+  const [selected, setSelected] = useState<StudentRow[]>([]);
+  const [filterOpen, setFilterOpen] = useState(false);
+  const [createOpen, setCreateOpen] = useState(false);
+  // Each dialog keeps its student while it closes, so its content does not vanish mid-animation.
+  const [fingerprint, setFingerprint] = useState<{ open: boolean; student: StudentRow | null }>({
+    open: false,
+    student: null,
+  });
+
+  const card = useCardPreview(list.issueCardKey);
+  const sudents = useTranslations("sudents");
+
+  async function printCards(rows: StudentRow[]) {
+    const printed = await printAccessCards(rows.map(list.current).map(cardUserOf), "student");
+    if (!printed.success) alert({ status: "error", message: printed.error, position: "top-center" });
+  }
+
+  const removal = useStudentRemoval(() => {
+    list.setSearch(list.search);
+    list.reloadStatistics();
+  });
+
+  const actions: StudentRowActions = {
+    viewProfile: (student) => router.push(studentPaths.profile(student._id)),
+    addPayment: (student) => router.push(studentPaths.payment(student._id)),
+    linkToParent: (student) => router.push(studentPaths.parents(student._id)),
+    contact: (student) => router.push(studentPaths.inbox(student._id)),
+    previewCard: card.open,
+    saveFingerprint: (student) => setFingerprint({ open: true, student }),
+    remove: removal.remove,
+    fire: removal.fire,
+  };
+  // The columns are built once per school type; their menus reach this render's actions.
+  const latestActions = useRef(actions);
+  latestActions.current = actions;
+
+  const columns = useMemo(
+    () =>
+      studentColumns({
+        config,
+        locale,
+        texts: { header: (key) => t(`columns.${key}`), currency: general("da") },
+        onClassClick: (classId) => loadPage(studentPaths.classroom(classId)),
+        menu: (student) => (
+          <StudentRowMenu student={student} enrolsInstead={enrolsInstead} actions={latestActions} />
+        ),
+      }),
+    [config, locale, t, general, enrolsInstead],
+  );
+
+  const statuses = list.filters.statuses;
+  const activeFilters: ActiveFilter[] = statuses.map((status) => ({ type: "paymentStatus", value: status }));
+
+  return (
+    <div className="flex flex-col gap-5 p-4 md:p-6">
+      <ListPageHeader
+        title={t("title")}
+        description={t("description")}
+        createLabel={t("create")}
+        onCreate={() => setCreateOpen(true)}
+      />
+      <StatsRow items={list.stats} pending={list.statsPending} defaultLength={4} />
+      <ActiveFiltersBar
+        filters={activeFilters}
+        translate={(filter) => t(`paymentStatuses.${filter.value as PaymentStatus}`)}
+        onRemove={(_type, value) =>
+          list.setFilters({ statuses: statuses.filter((status) => status !== value) })
+        }
+        onClearAll={() => list.setFilters({ statuses: [] })}
+      />
+      <ListTable
+        rows={list.rows}
+        columns={columns}
+        getRowId={(student) => student._id}
+        segments={[{ value: "all", label: t("segments.all") }]}
+        searchPlaceholder={t("searchPlaceholder")}
+        searchShortcut="K"
+        onSearchChange={list.setSearch}
+        filterCount={statuses.length}
+        onFilterClick={() => setFilterOpen(true)}
+        showSort={false}
+        showRefresh
+        onRefresh={() => {
+          list.setSearch(list.search);
+          list.reloadStatistics();
+        }}
+        onRowClick={actions.viewProfile}
+        loading={list.status === "loading"}
+        error={list.status === "error" && list.rows.length === 0 ? list.error : undefined}
+        selectedRows={selected.map(list.current)}
+        onSelectionChange={setSelected}
+        bulkActions={[{ label: t("printCards"), onClick: printCards }]}
+      />
+      <CursorPaginator
+        pageSize={list.pageSize}
+        total={list.total}
+        done={list.done}
+        currentPage={list.currentPage}
+        discovered={list.discovered}
+        onPageChange={list.goToPage}
+        onPageSizeChange={list.setPageSize}
+      />
+
+      <PaymentStatusFilterDialog
+        open={filterOpen}
+        onOpenChange={setFilterOpen}
+        selected={statuses}
+        onApply={(chosen) => list.setFilters({ statuses: chosen.filter(isPaymentStatus) })}
+      />
+      <AddOrCreateDialog
+        open={createOpen}
+        onOpenChange={setCreateOpen}
+        title={t(enrolsInstead ? "enrollStudent.title" : "addStudent.title")}
+        description={t(enrolsInstead ? "enrollStudent.description" : "addStudent.description")}
+        addLabel={t(enrolsInstead ? "enrollStudent.add" : "addStudent.add")}
+        createLabel={t("createStudent")}
+        onAdd={() => router.push(studentPaths.payment())}
+        onCreate={() => router.push(studentPaths.create())}
+      />
+      <AccessCardDialog
+        {...card.dialog}
+        texts={{
+          title: sudents("accessCard"),
+          scanForAccess: sudents("scanForAccess"),
+          generateNewCard: sudents("generateNewCard"),
+          printCard: sudents("printCard"),
+        }}
+      />
+      <FingerprintEnrolmentDialog
+        open={fingerprint.open}
+        onOpenChange={(open) => setFingerprint((held) => ({ ...held, open }))}
+        student={fingerprint.student}
+      />
+      {removal.dialogs}
+    </div>
+  );
+}
