@@ -1,5 +1,6 @@
 import { Direction } from "radix-ui";
 import type { ReactNode } from "react";
+import { AccessCardHost } from "@/components/access-card";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { AppSidebar, SidebarInset, SidebarProvider } from "@/features/app-shell";
 import { AppUpdateGate } from "@/features/app-update";
@@ -22,6 +23,7 @@ export default async function ApplicationLayout({
               <PinProtectionProvider>
                 <AppSidebar />
                 <SidebarInset locale={locale}>{children}</SidebarInset>
+                <AccessCardHost />
               </PinProtectionProvider>
             </SidebarProvider>
           </AppUpdateGate>
