@@ -1,3 +1,4 @@
+import { getDesktopBridge } from "../desktop/bridge";
 import { htmlDocument, type SafeHtml } from "./html";
 import type { Paper } from "./paper";
 
@@ -11,8 +12,6 @@ export type PrintRequest = {
   document: SafeHtml;
   target: PrintTarget;
   paper: Paper;
-  /** Tells the desktop shell the paper before the dialog opens; the web view ignores `@page`. */
-  setUpPage?: (paper: Paper) => Promise<void>;
   /** Runs on the written document once its images have settled, just before printing. */
   prepare?: (written: Document) => void;
 };
@@ -110,7 +109,8 @@ export async function printDocument(request: PrintRequest): Promise<PrintResult>
     await imagesSettled(target.document);
     request.prepare?.(target.document);
     await twoFrames(target);
-    await request.setUpPage?.(request.paper);
+    // The desktop web view ignores `@page`: the shell opens the dialog with this paper instead.
+    await getDesktopBridge().setPrintPaper(request.paper);
     target.focus();
     target.print();
     if (frame !== undefined) {
