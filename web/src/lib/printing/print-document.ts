@@ -41,7 +41,7 @@ function loaded(target: Window): Promise<void> {
 }
 
 function imagesSettled(target: Document): Promise<void> {
-  const pending = Array.from(target.images)
+  const pending = Array.from(target.querySelectorAll("img"))
     .filter((image) => !image.complete)
     .map(
       (image) =>
@@ -53,9 +53,10 @@ function imagesSettled(target: Document): Promise<void> {
   return Promise.race([Promise.all(pending).then(() => undefined), timeout(imageLimit)]);
 }
 
-function twoFrames(target: Window): Promise<void> {
+// The page's own animation frames: a frame placed off screen gets none, as the web view throttles it.
+function twoFrames(): Promise<void> {
   return new Promise((resolve) =>
-    target.requestAnimationFrame(() => target.requestAnimationFrame(() => resolve())),
+    window.requestAnimationFrame(() => window.requestAnimationFrame(() => resolve())),
   );
 }
 
@@ -108,7 +109,7 @@ export async function printDocument(request: PrintRequest): Promise<PrintResult>
     await loaded(target);
     await imagesSettled(target.document);
     request.prepare?.(target.document);
-    await twoFrames(target);
+    await twoFrames();
     // The desktop web view ignores `@page`: the shell opens the dialog with this paper instead.
     await getDesktopBridge().setPrintPaper(request.paper);
     target.focus();
