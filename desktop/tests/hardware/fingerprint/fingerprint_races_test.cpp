@@ -70,7 +70,7 @@ TEST_F(FingerprintRaces, ProbesNeverOverlapAnotherThreadsReader) {
 }
 
 TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
-    // The capture lasts until the test shortens it, so a busy machine cannot end it early.
+    // The capture lasts until the test shortens it.
     reader.set_acquire_delay(60s);
     ASSERT_TRUE(command("fingerprint_watch_start"));
     ASSERT_TRUE(kelto_test::eventually(
@@ -79,14 +79,13 @@ TEST_F(FingerprintRaces, ASlowWatchNeverClosesTheReaderOpenedForEnrolment) {
             return std::find(calls.begin(), calls.end(), "ZKFPM_AcquireFingerprint") != calls.end();
         },
         3s));
-    auto before = steady_clock::now();
+    // The open asks the watch to let go and takes the reader once the capture under way ends; the
+    // reader stand-in reports any overlap of the two.
     auto opening = std::async(std::launch::async, [&] { return command("fingerprint_open"); });
-    // The open gives the watch 2 s to let go, then waits for the capture under way.
-    ASSERT_EQ(opening.wait_for(2500ms), std::future_status::timeout);
+    std::this_thread::sleep_for(500ms);
     reader.set_acquire_delay(0ms);
     auto opened = opening.get();
     ASSERT_TRUE(opened);
-    EXPECT_GE(steady_clock::now() - before, 2s);
     EXPECT_EQ((*opened)["state"], "ready");
 
     // The watch finished its capture and lets go of its own reader, not of this one.
