@@ -7,9 +7,14 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 import { promisify } from "node:util";
 import QRCode from "qrcode";
-import type { LaunchOptions } from "./kelto-window";
+import { controls } from "./controls";
+import type { KeltoWindow, LaunchOptions } from "./kelto-window";
 
-export const fakes = path.resolve(import.meta.dirname, "../../build/test/tests/fakes");
+// Beside the program under test: the test build's, or the one KELTO_TEST_EXECUTABLE names.
+const build = path.dirname(
+  process.env.KELTO_TEST_EXECUTABLE ?? path.resolve(import.meta.dirname, "../../build/test/kelto-test"),
+);
+export const fakes = path.join(build, "tests/fakes");
 const run = promisify(execFile);
 
 export interface UsbScanner {
@@ -20,6 +25,19 @@ export interface UsbScanner {
   /** Pulls the scanner's plug. */
   unplug(): void;
   stop(): Promise<void>;
+}
+
+/** The USB scanner's state once it is `awaited`, or after some 10 s. */
+export async function usbState(kelto: KeltoWindow, awaited: string): Promise<string | undefined> {
+  const state = await kelto.settle<string>(
+    `for (let tries = 0; ; tries++) {
+       const status = await window.__KELTO__.invoke("usb_scanner_status");
+       if (status.state === args[0] || tries === 100) return status.state;
+       await new Promise((resolve) => setTimeout(resolve, 100));
+     }`,
+    awaited,
+  );
+  return state.ok ? state.value : state.reason;
 }
 
 /** `usb_scanner_fake serial|hid` on a test bed of its own, which lives until its input ends. */
@@ -100,21 +118,47 @@ export async function fakeReader(folder: string, ...command: string[]): Promise<
 
 /** The window with these devices attached. */
 export function deviceOptions(devices: {
-  scanner: UsbScanner;
+  scanner?: UsbScanner;
   cameras?: string;
   reader?: string;
   home?: string;
 }): LaunchOptions {
-  const environment: Record<string, string> = {
-    UMOCKDEV_DIR: devices.scanner.umockdevDir,
-    GST_PLUGIN_PATH: fakes,
-    LD_LIBRARY_PATH: fakes,
-  };
+  const environment: Record<string, string> = { GST_PLUGIN_PATH: fakes, LD_LIBRARY_PATH: fakes };
+  if (devices.scanner) environment.UMOCKDEV_DIR = devices.scanner.umockdevDir;
   if (devices.cameras) environment.KELTO_FAKE_CAMERAS = devices.cameras;
   if (devices.reader) environment.KELTO_FAKE_READER = devices.reader;
   return {
-    prefix: ["umockdev-wrapper"],
+    ...(devices.scanner ? { prefix: ["umockdev-wrapper"] } : {}),
     environment,
     ...(devices.home ? { home: devices.home } : {}),
   };
+}
+
+/** Opens the header's scanner panel, unless it is open. */
+export async function openPanel(kelto: KeltoWindow): Promise<void> {
+  if (await controls(kelto).isShown("heading", "Scanner")) return;
+  await controls(kelto).click("button", "Scanner");
+  await controls(kelto).waitShown("heading", "Scanner");
+}
+
+/** Picks the USB device in the panel, as the operator does, and waits until it listens. */
+export async function connectUsbScanner(kelto: KeltoWindow, scanner: UsbScanner): Promise<void> {
+  await openPanel(kelto);
+  const select = await controls(kelto).find("combobox", "Choose a device");
+  // The driver cannot pick from the native list that a select opens; the page sees the same
+  // change event as from a pick.
+  const picked = await kelto.run<boolean>(
+    `const [select, deviceId] = arguments;
+     if (![...select.options].some((option) => option.value === deviceId)) return false;
+     select.value = deviceId;
+     select.dispatchEvent(new Event("change", { bubbles: true }));
+     return true;`,
+    { "element-6066-11e4-a52e-4f735466cecf": select },
+    scanner.deviceId,
+  );
+  if (!picked) throw new Error(`the panel does not offer ${scanner.deviceId}`);
+  await kelto.screenshot(`journey-scan-panel-${scanner.deviceId.split(":")[0]}`);
+  // A scan sent before the port is open would be lost.
+  const state = await usbState(kelto, "listening");
+  if (state !== "listening") throw new Error(`the USB scanner is ${state}, not listening`);
 }

@@ -7,11 +7,14 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import {
+  connectUsbScanner,
   deviceOptions,
+  openPanel,
   prepareCamera,
   prepareReader,
   startUsbScanner,
   type UsbScanner,
+  usbState,
 } from "./attendance-devices";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
@@ -67,47 +70,6 @@ async function closeOutcome(kelto: KeltoWindow): Promise<void> {
   ]);
   await kelto.client.releaseActions();
   await kelto.waitFor(`document.querySelector('[data-testid="scan-dialog"]') === null`);
-}
-
-/** Opens the header's scanner panel, unless it is open. */
-async function openPanel(kelto: KeltoWindow): Promise<void> {
-  if (await controls(kelto).isShown("heading", "Scanner")) return;
-  await controls(kelto).click("button", "Scanner");
-  await controls(kelto).waitShown("heading", "Scanner");
-}
-
-/** The USB scanner's state once it is `awaited`, or after some 10 s. */
-async function usbState(kelto: KeltoWindow, awaited: string): Promise<string | undefined> {
-  const state = await kelto.settle<string>(
-    `for (let tries = 0; ; tries++) {
-       const status = await window.__KELTO__.invoke("usb_scanner_status");
-       if (status.state === args[0] || tries === 100) return status.state;
-       await new Promise((resolve) => setTimeout(resolve, 100));
-     }`,
-    awaited,
-  );
-  return state.ok ? state.value : state.reason;
-}
-
-/** Picks the USB device in the panel, as the operator does, and waits until it listens. */
-async function connectUsbScanner(kelto: KeltoWindow, scanner: UsbScanner): Promise<void> {
-  await openPanel(kelto);
-  const select = await controls(kelto).find("combobox", "Choose a device");
-  // The driver cannot pick from the native list that a select opens; the page sees the same
-  // change event as from a pick.
-  const picked = await kelto.run<boolean>(
-    `const [select, deviceId] = arguments;
-     if (![...select.options].some((option) => option.value === deviceId)) return false;
-     select.value = deviceId;
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return true;`,
-    { "element-6066-11e4-a52e-4f735466cecf": select },
-    scanner.deviceId,
-  );
-  if (!picked) throw new Error(`the panel does not offer ${scanner.deviceId}`);
-  await kelto.screenshot(`journey-scan-panel-${scanner.deviceId.split(":")[0]}`);
-  // A scan sent before the port is open would be lost.
-  expect(await usbState(kelto, "listening")).toBe("listening");
 }
 
 /** Types `text` and Enter as a keyboard-mode scanner does: one key after the other, at once. */

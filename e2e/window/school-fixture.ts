@@ -23,10 +23,19 @@ export interface SchoolFixture {
    * with a session of that class (or of a class of that group) open from now on for a few hours, so that a scan marks them.
    */
   scannableStudents(count: number): ScannableStudent[];
-  /** A student as above whose class has no session today: a scan finds none until `openSession`. */
+  /** A student as above whose class has no session open now: a scan finds none until `openSession`. */
   studentWithoutSession(): ScannableStudent;
   /** Opens a session of the student's class from now on, for a few hours. */
   openSession(student: ScannableStudent): void;
+  /**
+   * `count` new students, enrolled as `like` is and ready to scan with it: each card key is
+   * "BENCH" and its number.
+   */
+  newStudentsLike(like: ScannableStudent, count: number): ScannableStudent[];
+  /** Of these students, those marked present today, in the order the platform recorded them. */
+  markedInOrder(studentIds: string[]): string[];
+  /** The fingers saved for the student. */
+  savedFingers(studentId: string): string[];
   /** How many times the student is marked present at events of today. */
   presentToday(studentId: string): number;
   close(): void;
@@ -53,16 +62,20 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
   // Each student is handed out once, so that one journey's scans do not meet another's.
   const taken = new Set<string>();
 
-  const candidates = (count: number, withoutSessionToday = false): ScannableStudent[] => {
+  const candidates = (count: number, withoutSessionNow = false): ScannableStudent[] => {
     const midnight = startOfToday();
-    // A unit's sessions today: the weekly ones of its classes and any dated in the calendar.
-    const noSessionToday = withoutSessionToday
+    // The unit's sessions open now or within the hour: weekly ones and those dated today.
+    const now = Date.now();
+    const clock = (instant: number) => new Date(instant).toTimeString().slice(0, 5);
+    const notOpenNow = withoutSessionNow
       ? `AND NOT EXISTS (
            SELECT 1 FROM classrooms k JOIN schedule_sessions s ON s.classroom_id = k.id
-           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND s.day = '${weeklyDay()}')
+           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND s.day = '${weeklyDay()}'
+             AND s.start_time <= '${clock(Math.min(now + 3_600_000, midnight + 86_399_000))}' AND s.end_time > '${clock(now)}')
          AND NOT EXISTS (
            SELECT 1 FROM classrooms k JOIN calendar_events c ON c.classroom_id = k.id
-           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND c.date >= ${midnight})`
+           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND c.date >= ${midnight}
+             AND c.date <= ${now + 3_600_000} AND c.end_time > ${now})`
       : "";
     const rows = db
       .prepare<[string, number, number], ScannableStudent & { last: string }>(
@@ -79,7 +92,7 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
                WHERE a.student_id = p.id AND c.date >= ?)
            GROUP BY p.id
            HAVING COUNT(*) = 1)
-         WHERE classroomId IS NOT NULL ${noSessionToday}
+         WHERE classroomId IS NOT NULL ${notOpenNow}
          ORDER BY createdAt, id
          LIMIT ?`,
       )
@@ -117,10 +130,57 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
     },
     studentWithoutSession() {
       const found = candidates(1, true)[0];
-      if (!found) throw new Error("every student of the demo school has a session today");
+      if (!found) throw new Error("every student of the demo school has a session open now");
       return found;
     },
     openSession: (student) => openClass(student.classroomId),
+    newStudentsLike(like, count) {
+      const person = db.prepare(
+        `INSERT INTO people (id, school_id, kind, name, last, username, card_key, created_at)
+         VALUES (?, ?, 'student', 'Bench', ?, ?, ?, ?)`,
+      );
+      const enrolment = db.prepare(
+        `INSERT INTO enrolments (id, school_id, student_id, classroom_id, group_id, total_price, items_number,
+           selected_fees, start_date, end_date, created_at)
+         SELECT ?, school_id, ?, classroom_id, group_id, total_price, items_number, selected_fees, start_date,
+           end_date, created_at
+         FROM enrolments WHERE student_id = ?`,
+      );
+      const made: ScannableStudent[] = [];
+      db.transaction(() => {
+        for (let index = 1; index <= count; index++) {
+          const id = randomUUID().replaceAll("-", "").slice(0, 24);
+          const number = String(index).padStart(4, "0");
+          person.run(id, schoolId, number, `bench${number}`, `BENCH${number}`, Date.now());
+          enrolment.run(randomUUID(), id, like.id);
+          made.push({
+            id,
+            name: `Bench ${number}`,
+            cardKey: `BENCH${number}`,
+            classroomId: like.classroomId,
+          });
+        }
+      })();
+      return made;
+    },
+    markedInOrder(studentIds) {
+      const wanted = new Set(studentIds);
+      return db
+        .prepare<[number], { studentId: string }>(
+          `SELECT a.student_id AS studentId FROM attendances a JOIN calendar_events c ON c.id = a.event_id
+           WHERE a.is_present = 1 AND c.date >= ? ORDER BY a.rowid`,
+        )
+        .all(startOfToday())
+        .map((row) => row.studentId)
+        .filter((id) => wanted.has(id));
+    },
+    savedFingers: (studentId) =>
+      db
+        .prepare<[string], { finger: string }>(
+          "SELECT finger FROM fingerprints WHERE person_id = ? ORDER BY finger",
+        )
+        .all(studentId)
+        .map((row) => row.finger),
     presentToday(studentId) {
       const row = db
         .prepare<[string, number], { marks: number }>(
