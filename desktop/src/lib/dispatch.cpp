@@ -11,6 +11,7 @@
 #include "lib/external_link.hpp"
 #include "lib/usb_scanner_commands.hpp"
 #include "net/probe.hpp"
+#include "platform/page_setup.hpp"
 #include "shell/deployment.hpp"
 #include "updater/update_download.hpp"
 #include "updater/update_install.hpp"
@@ -43,6 +44,17 @@ Expected<Json> open_external(const CommandCall& call) {
     if (!url) return url.failure();
     auto opened = kelto_lib::open_external(*url);
     if (!opened) return opened.failure();
+    return Json(nullptr);
+}
+
+/// The paper of the next print dialog: the web view ignores the printout's `@page` rule.
+Expected<Json> print_page_setup(const CommandCall& call) {
+    auto paper = shell::arg<std::string>(call, "paper");
+    if (!paper) return paper.failure();
+    auto named = platform::paper_named(*paper);
+    if (!named)
+        return fail("unknown paper `" + *paper + "`: expected a4-portrait, a4-landscape or till-80mm");
+    call.app.set_paper(*named);
     return Json(nullptr);
 }
 
@@ -102,6 +114,7 @@ constexpr auto command_table = std::to_array<CommandRow>({
     {"qr_scanner_stop", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_stop>},
     {"usb_scanner_stop", CommandRuns::sync, run_sync<usb_scanner_stop_command>},
     {"fingerprint_open", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_open>},
+    {"print_page_setup", CommandRuns::sync, run_sync<print_page_setup>},
     {"qr_scanner_start", CommandRuns::sync, run_sync<hardware::camera::commands::qr_scanner_start>},
     {"usb_scanner_start", CommandRuns::sync, run_sync<usb_scanner_start_command>},
     {"fingerprint_close", CommandRuns::sync, run_sync<hardware::fingerprint::fingerprint_close>},

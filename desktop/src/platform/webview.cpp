@@ -140,6 +140,7 @@ struct Desktop::State {
     int exit_code = 0;
     bool quitting = false;
     std::function<void()> started;
+    Paper paper = Paper::a4_portrait;
 
     bool is_main(WebKitWebView* candidate) const { return candidate == view; }
     void attach(WebKitWebView* web_view);
@@ -236,6 +237,40 @@ void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationR
     std::fprintf(stderr, "the web process %s; reloading the page\n",
                  reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "crashed");
     webkit_web_view_reload(view);
+}
+
+/// A GTK page set-up for the paper: its size, orientation and margins (0.4 inch; none on a till roll).
+GObjectPtr<GtkPageSetup> page_setup_for(Paper paper) {
+    GObjectPtr<GtkPageSetup> setup(gtk_page_setup_new());
+    double margin_mm = 10.16;
+    if (paper == Paper::till_80mm) {
+        // A roll has no fixed length: a long sheet that the printer cuts after the last line.
+        GtkPaperSize* size = gtk_paper_size_new_custom("kelto-till-80mm", "80 mm roll", 80, 297, GTK_UNIT_MM);
+        gtk_page_setup_set_paper_size(setup.get(), size);
+        gtk_paper_size_free(size);
+        margin_mm = 2;
+    } else {
+        GtkPaperSize* size = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+        gtk_page_setup_set_paper_size(setup.get(), size);
+        gtk_paper_size_free(size);
+    }
+    gtk_page_setup_set_orientation(setup.get(), paper == Paper::a4_landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                                             : GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_page_setup_set_top_margin(setup.get(), margin_mm, GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(setup.get(), margin_mm, GTK_UNIT_MM);
+    gtk_page_setup_set_left_margin(setup.get(), margin_mm, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(setup.get(), margin_mm, GTK_UNIT_MM);
+    return setup;
+}
+
+// The page's print() (of its top frame or of a hidden frame) opens the dialog here, with the paper
+// the page named, so the frame that asked is the one printed.
+gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
+    auto& state = *static_cast<State*>(data);
+    auto setup = page_setup_for(state.paper);
+    webkit_print_operation_set_page_setup(operation, setup.get());
+    webkit_print_operation_run_dialog(operation, GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))));
+    return TRUE;
 }
 
 void on_pop_up_ready(WebKitWebView* view, gpointer) {
@@ -382,6 +417,7 @@ void Desktop::State::attach(WebKitWebView* web_view) {
     g_signal_connect(web_view, "permission-request", G_CALLBACK(on_permission_request), this);
     g_signal_connect(web_view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     g_signal_connect(web_view, "create", G_CALLBACK(on_create), this);
+    g_signal_connect(web_view, "print", G_CALLBACK(on_print), this);
 }
 
 Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, WindowSettings window) {
@@ -485,6 +521,13 @@ void Desktop::quit(int code) {
     std::weak_ptr<State> weak = m_state;
     post_to_ui_thread([weak, code] {
         if (auto state = weak.lock()) state->end_loop(code);
+    });
+}
+
+void Desktop::set_paper(Paper paper) {
+    std::weak_ptr<State> weak = m_state;
+    post_to_ui_thread([weak, paper] {
+        if (auto state = weak.lock()) state->paper = paper;
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_setup.hpp"
 #include "platform/webview_types.hpp"
 #include "shell/result.hpp"
 
@@ -87,6 +88,8 @@ public:
 
     // Callable from any thread.
     void quit(int code);
+    /// The paper of the next print dialog, for every window.
+    void set_paper(Paper paper);
     /// Runs a script in the main window's top frame; the outcome is not looked at.
     void evaluate_in_main_window(std::string script);
 

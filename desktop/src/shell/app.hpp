@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/page_setup.hpp"
 #include "shell/json.hpp"
 #include "shell/runtime.hpp"
 
@@ -26,6 +27,8 @@ struct AppHooks {
     std::function<void(std::string_view event, const std::string& payload_json)> broadcast;
     /// Asks the event loop to end the application with this exit code.
     std::function<void(int code)> exit;
+    /// Sets the paper the next print dialog opens with.
+    std::function<void(platform::Paper paper)> set_paper;
 };
 
 /// The records that outlive one command, one value per type.
@@ -89,6 +92,11 @@ public:
         } else {
             std::exit(code);
         }
+    }
+
+    /// Gives the print dialog its paper; without a window layer there is nothing to set.
+    void set_paper(platform::Paper paper) const {
+        if (m_core->hooks.set_paper) m_core->hooks.set_paper(paper);
     }
 
     asio::any_io_executor executor() const { return m_core->runtime->executor(); }

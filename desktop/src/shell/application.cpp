@@ -152,6 +152,7 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
         running.events->broadcast(event, payload);
     };
     m_core->hooks.exit = [&running](int code) { running.desktop->quit(code); };
+    m_core->hooks.set_paper = [&running](platform::Paper paper) { running.desktop->set_paper(paper); };
     running.router.emplace(IpcRouterSettings{secret, config.navigation.private_origin, label}, app,
                            config.grant, running.builtins, m_commands, *running.command_thread);
 

@@ -25,6 +25,7 @@ TEST(CommandNames, MatchExactlyAndKnowHowTheyRun) {
         {"update_download", CommandRuns::task},
         {"update_install", CommandRuns::task},
         {"usb_scanner_request_access", CommandRuns::sync},
+        {"print_page_setup", CommandRuns::sync},
         {"Net_probe", std::nullopt},
         {"net_probe ", std::nullopt},
         {"net_prob", std::nullopt},
@@ -65,6 +66,25 @@ TEST(SyncCommands, UsbAccessIsGrantedEveryTime) {
         ASSERT_TRUE(outcome.reply && outcome.reply->has_value());
         EXPECT_EQ(outcome.reply->value(), Json("granted"));
     }
+}
+
+TEST(SyncCommands, PrintPageSetupGivesTheDialogItsPaperAndRefusesOthers) {
+    kelto_test::TestApp app;
+    std::vector<kelto_lib::platform::Paper> set;
+    app.app().core().hooks.set_paper = [&set](kelto_lib::platform::Paper paper) { set.push_back(paper); };
+    for (const char* paper : {"a4-landscape", "till-80mm", "a4-portrait"}) {
+        auto outcome = call_and_wait(dispatch_command, app.app(), "print_page_setup", {{"paper", paper}});
+        ASSERT_TRUE(outcome.reply && outcome.reply->has_value()) << paper;
+    }
+    using kelto_lib::platform::Paper;
+    EXPECT_EQ(set, (std::vector{Paper::a4_landscape, Paper::till_80mm, Paper::a4_portrait}));
+
+    for (const Json& args : {Json{{"paper", "letter"}}, Json{{"paper", "A4-portrait"}}, Json::object()}) {
+        auto outcome = call_and_wait(dispatch_command, app.app(), "print_page_setup", args);
+        ASSERT_TRUE(outcome.reply.has_value()) << args.dump();
+        EXPECT_FALSE(outcome.reply->has_value()) << args.dump();
+    }
+    EXPECT_EQ(set.size(), 3u);
 }
 
 TEST(ArgumentExtraction, FailuresNameTheCommandAndTheKeyAndTheBodyDoesNotRun) {

@@ -34,6 +34,13 @@ export type AccessCardDialogProps = {
   generating: boolean;
 };
 
+/** Prints one card; a failure always shows its error, so a card is never silently missing. */
+export async function printCard(user: CardUser, role: CardRole): Promise<boolean> {
+  const printed = await printAccessCards(user, role);
+  if (!printed.success) alert({ status: "error", message: printed.error, position: "top-center" });
+  return printed.success;
+}
+
 /** The preview of one person's access card, with its print and new-card actions. */
 export function AccessCardDialog({
   open,
@@ -52,9 +59,8 @@ export function AccessCardDialog({
   async function print() {
     if (user === null) return;
     setPrinting(true);
-    const printed = await printAccessCards(user, role);
+    await printCard(user, role);
     setPrinting(false);
-    if (!printed.success) alert({ status: "error", message: printed.error, position: "top-center" });
   }
 
   const name = user === null ? "" : fullName(user);

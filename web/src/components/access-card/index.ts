@@ -1,4 +1,10 @@
-export { AccessCardDialog, type AccessCardDialogProps, type AccessCardTexts } from "./access-card-dialog";
+export {
+  AccessCardDialog,
+  type AccessCardDialogProps,
+  type AccessCardTexts,
+  printCard,
+} from "./access-card-dialog";
+export { AccessCardHost, type ShownCard, showAccessCard } from "./access-card-host";
 export { type CardRole, type CardUser, qrPayload, qrPrefix, resolveCardKey } from "./card-key";
 export { type PrintCardsResult, printAccessCards } from "./print-access-cards";
 export { qrImage, qrImageForPrint } from "./qr-image";

@@ -1,32 +1,9 @@
-import type { FingerprintStatus, ScannerStatus, UsbScannerStatus } from "@/lib/desktop/bridge";
+import { fallbackCameraStatus, fallbackFingerprintStatus, fallbackUsbStatus } from "@/lib/desktop/bridge";
 
-// What the provider holds until the program has told it anything.
-
-export const initialCameraStatus: ScannerStatus = {
-  state: "unsupported",
-  deviceIndex: null,
-  deviceName: null,
-  error: null,
-  checkedAt: 0,
-};
-
-export const initialUsbStatus: UsbScannerStatus = {
-  state: "unsupported",
-  deviceId: null,
-  deviceName: null,
-  exclusive: false,
-  baudRate: null,
-  error: null,
-  checkedAt: 0,
-};
-
-export const initialFingerprintStatus: FingerprintStatus = {
-  state: "unsupported",
-  deviceName: null,
-  deviceCount: 0,
-  error: null,
-  checkedAt: 0,
-};
+// What the provider holds until the program has told it anything: the records a browser answers.
+export const initialCameraStatus = fallbackCameraStatus;
+export const initialUsbStatus = fallbackUsbStatus;
+export const initialFingerprintStatus = fallbackFingerprintStatus;
 
 /** A whole number stored as decimal text, or null when absent or anything else. */
 export function storedNumber(text: string | null): number | null {

@@ -1,6 +1,7 @@
 export { logout, switchAccount } from "./account-actions";
 export { AccountVerificationPage } from "./account-verification-page";
 export { AuthGuard } from "./auth-guard";
+export { LocationField } from "./location-field";
 export { LoginPage } from "./login-page";
 export {
   useForgetPassword,

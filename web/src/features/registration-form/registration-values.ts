@@ -101,7 +101,7 @@ export function registrationSchema(today: () => Date = () => new Date()) {
         const age = ageInYears(birth, today());
         return age >= 2 && age <= 110;
       }),
-      gender: z.enum(["male", "female"]),
+      gender: z.enum(["male", "female", ""]).refine((gender) => gender !== ""),
       description: z.string().max(descriptionLimit),
       profilePicture: z.string(),
       generateNewIdentifier: z.boolean(),

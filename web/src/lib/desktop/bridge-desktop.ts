@@ -77,5 +77,8 @@ export function createDesktopBridge(locate: () => DesktopShell | undefined): Des
       await call("update_install", { path });
     },
     onUpdateProgress: subscribe("updater://progress"),
+    setPrintPaper: async (paper) => {
+      await call("print_page_setup", { paper });
+    },
   };
 }

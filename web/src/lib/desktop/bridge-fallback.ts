@@ -126,6 +126,8 @@ export function createWebFallback(): DesktopBridge {
     },
     downloadUpdate: refuse("In-app update"),
     installUpdate: refuse("In-app update"),
+    // A browser honours the printout's own `@page` rule.
+    setPrintPaper: async () => {},
     onUpdateProgress: noSubscription,
   };
 }

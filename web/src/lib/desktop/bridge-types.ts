@@ -59,5 +59,7 @@ export type DesktopBridge = {
   /** Resolves to the path of the downloaded installer. */
   downloadUpdate(url: string): Promise<string>;
   installUpdate(path: string): Promise<void>;
+  /** The paper of the next print dialog ("a4-portrait", "a4-landscape", "till-80mm"). */
+  setPrintPaper(paper: string): Promise<void>;
   onUpdateProgress: Subscribe<UpdateProgress>;
 };

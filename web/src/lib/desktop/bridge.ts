@@ -4,7 +4,12 @@ import { createWebFallback } from "./bridge-fallback";
 import type { DesktopBridge } from "./bridge-types";
 import { desktopShell } from "./shell";
 
-export { NativeUnsupportedError } from "./bridge-fallback";
+export {
+  fallbackCameraStatus,
+  fallbackFingerprintStatus,
+  fallbackUsbStatus,
+  NativeUnsupportedError,
+} from "./bridge-fallback";
 export type { DesktopBridge, Unsubscribe } from "./bridge-types";
 export type * from "./records";
 

@@ -1,3 +1,4 @@
+import { getDesktopBridge } from "../desktop/bridge";
 import { htmlDocument, type SafeHtml } from "./html";
 import type { Paper } from "./paper";
 
@@ -11,8 +12,6 @@ export type PrintRequest = {
   document: SafeHtml;
   target: PrintTarget;
   paper: Paper;
-  /** Tells the desktop shell the paper before the dialog opens; the web view ignores `@page`. */
-  setUpPage?: (paper: Paper) => Promise<void>;
   /** Runs on the written document once its images have settled, just before printing. */
   prepare?: (written: Document) => void;
 };
@@ -42,7 +41,7 @@ function loaded(target: Window): Promise<void> {
 }
 
 function imagesSettled(target: Document): Promise<void> {
-  const pending = Array.from(target.images)
+  const pending = Array.from(target.querySelectorAll("img"))
     .filter((image) => !image.complete)
     .map(
       (image) =>
@@ -54,9 +53,10 @@ function imagesSettled(target: Document): Promise<void> {
   return Promise.race([Promise.all(pending).then(() => undefined), timeout(imageLimit)]);
 }
 
-function twoFrames(target: Window): Promise<void> {
+// The page's own animation frames: a frame placed off screen gets none, as the web view throttles it.
+function twoFrames(): Promise<void> {
   return new Promise((resolve) =>
-    target.requestAnimationFrame(() => target.requestAnimationFrame(() => resolve())),
+    window.requestAnimationFrame(() => window.requestAnimationFrame(() => resolve())),
   );
 }
 
@@ -109,8 +109,9 @@ export async function printDocument(request: PrintRequest): Promise<PrintResult>
     await loaded(target);
     await imagesSettled(target.document);
     request.prepare?.(target.document);
-    await twoFrames(target);
-    await request.setUpPage?.(request.paper);
+    await twoFrames();
+    // The desktop web view ignores `@page`: the shell opens the dialog with this paper instead.
+    await getDesktopBridge().setPrintPaper(request.paper);
     target.focus();
     target.print();
     if (frame !== undefined) {

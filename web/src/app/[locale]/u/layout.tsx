@@ -1,5 +1,6 @@
 import { Direction } from "radix-ui";
 import type { ReactNode } from "react";
+import { AccessCardHost } from "@/components/access-card";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { AppSidebar, SidebarInset, SidebarProvider } from "@/features/app-shell";
 import { AppUpdateGate } from "@/features/app-update";
@@ -24,6 +25,7 @@ export default async function ApplicationLayout({
                 <AttendanceScannerProvider>
                   <AppSidebar />
                   <SidebarInset locale={locale}>{children}</SidebarInset>
+                  <AccessCardHost />
                 </AttendanceScannerProvider>
               </PinProtectionProvider>
             </SidebarProvider>

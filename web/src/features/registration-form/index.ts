@@ -1,0 +1,2 @@
+export { RegistrationForm, type RegistrationFormProps } from "./registration-form";
+export { StudentRegistration } from "./student-registration";

@@ -1,0 +1,174 @@
+"use client";
+
+import { zodResolver } from "@hookform/resolvers/zod";
+import { ArrowLeft } from "lucide-react";
+import { useRouter } from "next/navigation";
+import { useTranslations } from "next-intl";
+import { useMemo, useState } from "react";
+import { useForm } from "react-hook-form";
+import type { CardRole } from "@/components/access-card";
+import { Button } from "@/components/ui/button";
+import { Card } from "@/components/ui/card";
+import { Stepper } from "@/components/ui/stepper";
+import { alert } from "@/lib/alerts";
+import { useUploadFiles } from "@/lib/uploads";
+import { BasicStep } from "./basic-step";
+import { DetailsStep } from "./details-step";
+import {
+  basicFields,
+  defaultValues,
+  identifierFields,
+  missingFields,
+  type RegisteredUserType,
+  type RegistrationValues,
+  type RequiredField,
+  registrationSchema,
+} from "./registration-values";
+import { SidePanel } from "./side-panel";
+import { type AfterRegistration, useRegistration } from "./use-registration";
+
+export type RegistrationFormProps = {
+  /** Who is registered: the platform's user type and the role printed on the card. */
+  userType: RegisteredUserType;
+  cardRole: CardRole;
+};
+
+const requiredLabel: Record<RequiredField, "firstName" | "lastName" | "password" | "gender" | "email"> = {
+  name: "firstName",
+  last: "lastName",
+  password: "password",
+  gender: "gender",
+  email: "email",
+};
+
+/** The one registration form: two steps, a side panel with preview and progress, three ways to register. */
+export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) {
+  const t = useTranslations("createUser");
+  const router = useRouter();
+  const [step, setStep] = useState(0);
+  const schema = useMemo(() => registrationSchema(), []);
+  const form = useForm<RegistrationValues>({ resolver: zodResolver(schema), defaultValues: defaultValues() });
+  const values = form.watch();
+  const missing = missingFields(values);
+
+  function reset() {
+    form.reset(defaultValues());
+    setStep(0);
+  }
+
+  const { register, pending } = useRegistration({
+    userType,
+    cardRole,
+    onRegistered: (after) => (after === "close" ? router.back() : reset()),
+  });
+
+  const upload = useUploadFiles(2, {
+    onSuccess: ([url]) => {
+      if (url !== undefined) form.setValue("profilePicture", url, { shouldDirty: true });
+    },
+    onError: (error) => alert({ status: "error", message: error.message, position: "top-center" }),
+  });
+
+  const stepOneFields = () =>
+    basicFields.filter((field) => field !== "email" || !form.getValues("generateNewIdentifier"));
+
+  async function registerAfterStepOne(after: AfterRegistration) {
+    if (await form.trigger(stepOneFields())) register(form.getValues(), after);
+  }
+
+  async function next() {
+    if (step === 0) {
+      if (await form.trigger(stepOneFields())) setStep(1);
+      return;
+    }
+    await form.handleSubmit((valid) => register(valid, "reset"))();
+  }
+
+  function switchIdentifier(on: boolean) {
+    form.setValue("generateNewIdentifier", on);
+    const fields = identifierFields(on);
+    form.setValue("email", fields.email);
+    form.setValue("verificationType", fields.verificationType);
+    form.clearErrors("email");
+  }
+
+  const registerDisabled = pending || missing.length > 0;
+  return (
+    <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
+      <header className="flex flex-wrap items-start justify-between gap-3">
+        <div>
+          <h1 className="text-xl font-semibold">{t("title")}</h1>
+          <p className="text-sm text-muted-foreground">{t("subtitle")}</p>
+        </div>
+        <Button type="button" variant="outline" onClick={() => router.back()}>
+          <ArrowLeft aria-hidden className="rtl:rotate-180" />
+          {t("back")}
+        </Button>
+      </header>
+      <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
+        <Card className="grid content-start gap-6 p-6">
+          <Stepper
+            aria-label={t("title")}
+            current={step}
+            steps={[{ label: t("basicInformation") }, { label: t("locationDetails") }]}
+          />
+          <form
+            noValidate
+            className="grid gap-6"
+            onSubmit={(event) => {
+              event.preventDefault();
+              void next();
+            }}
+          >
+            {step === 0 ? <BasicStep form={form} /> : <DetailsStep form={form} />}
+            {missing.length > 0 && (
+              <p role="status" className="text-sm text-warning-foreground text-amber-600">
+                {t("missingFields")}: {missing.map((field) => t(requiredLabel[field])).join(", ")}
+              </p>
+            )}
+            <div className="flex flex-wrap items-center justify-between gap-2 border-t pt-4">
+              <div className="flex gap-2">
+                <Button
+                  type="button"
+                  variant="outline"
+                  onClick={() => (step === 1 ? setStep(0) : router.back())}
+                >
+                  {t("back")}
+                </Button>
+                <Button type="submit" disabled={pending}>
+                  {step === 0 ? t("continue") : pending ? t("submitting") : t("confirm")}
+                </Button>
+              </div>
+              <div className="flex flex-wrap gap-2">
+                <Button
+                  type="button"
+                  variant="secondary"
+                  disabled={registerDisabled}
+                  onClick={() => void registerAfterStepOne("close")}
+                >
+                  {pending ? t("submitting") : t("registerAndClose")}
+                </Button>
+                <Button
+                  type="button"
+                  variant="secondary"
+                  disabled={registerDisabled}
+                  onClick={() => void registerAfterStepOne("reset")}
+                >
+                  {pending ? t("submitting") : t("registerAndCreateNew")}
+                </Button>
+              </div>
+            </div>
+          </form>
+        </Card>
+        <SidePanel
+          values={values}
+          badge={t("badge")}
+          uploading={upload.isPending}
+          onPicture={(file) => upload.mutate(file)}
+          onSwitch={switchIdentifier}
+          onReset={reset}
+        />
+      </div>
+    </div>
+  );
+}
