@@ -26,6 +26,8 @@ export interface SandboxRelease {
 }
 
 export interface WindowSandbox {
+  /** The SQLite file the sandbox keeps its data in, for a journey to read or prepare rows. */
+  readonly database: string;
   /** Every line the sandbox printed so far (logins, verification codes, reset links). */
   readonly output: string[];
   /** Starts it again on the same database; it is running after `startWindowSandbox`. */
@@ -77,7 +79,8 @@ function post(
 
 export async function startWindowSandbox(release: SandboxRelease = {}): Promise<WindowSandbox> {
   const folder = await mkdtemp(path.join(tmpdir(), "kelto-window-sandbox-"));
-  const options = ["--database", path.join(folder, "sandbox.sqlite")];
+  const database = path.join(folder, "sandbox.sqlite");
+  const options = ["--database", database];
   if (release.latestVersion !== undefined) options.push("--latest-version", release.latestVersion);
   if (release.minimumVersion !== undefined) options.push("--minimum-version", release.minimumVersion);
   const output: string[] = [];
@@ -141,6 +144,7 @@ export async function startWindowSandbox(release: SandboxRelease = {}): Promise<
 
   await start();
   return {
+    database,
     output,
     start,
     stop,

@@ -1,0 +1,173 @@
+// The scan_to_result figure of `make bench`, in the real window on the sandbox:
+//
+//   tsx e2e/window/scan-to-result.ts <results.json>
+//
+// 1. From the last byte of a card on the serial scanner to its "Marked present" drawn in the
+//    window, median of TIMED scans, less the median time that the sandbox takes to answer the same
+//    operation asked directly over a kept connection.
+// 2. A burst of BURST different cards sent at once while the user moves between pages: every card
+//    must reach the page once and the platform once, in the order sent, or the figure fails.
+// The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
+import { readFileSync } from "node:fs";
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { Agent, request } from "node:https";
+import type { LookupFunction } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
+import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { signIn } from "./pages";
+import { apiOrigin, startWindowSandbox } from "./sandbox-process";
+import { cardPrefix, openSchoolFixture } from "./school-fixture";
+
+const TIMED = 20;
+const BURST = 500;
+const pages = ["Students", "Dashboard"];
+
+const median = (values: number[]) => {
+  const sorted = [...values].sort((first, second) => first - second);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
+};
+
+// The sandbox's own reply time, asked as the window asks it but over one kept connection.
+const authority = readFileSync(path.resolve(import.meta.dirname, "../../build/sandbox/ca.pem"));
+const loopback: LookupFunction = (_hostname, options, callback) => {
+  if (options.all) callback(null, [{ address: "127.0.0.1", family: 4 }]);
+  else callback(null, "127.0.0.1", 4);
+};
+const kept = new Agent({ keepAlive: true, maxSockets: 1 });
+function scanDirectly(raw: string, token: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const outgoing = request(
+      `${apiOrigin}/attendance/scan`,
+      {
+        method: "POST",
+        headers: { "Content-Type": "application/json", locale: "en", Authorization: `Bearer ${token}` },
+        ca: authority,
+        lookup: loopback,
+        agent: kept,
+      },
+      (incoming) => {
+        incoming.resume();
+        incoming.on("end", () =>
+          incoming.statusCode === 200 ? resolve() : reject(new Error(`${incoming.statusCode}`)),
+        );
+      },
+    );
+    outgoing.on("error", reject);
+    outgoing.end(JSON.stringify({ raw }));
+  });
+}
+
+/** Arms the page to note when "Marked present" for `name` is drawn, as `window.__shown`. */
+const armResult = (kelto: KeltoWindow, name: string) =>
+  kelto.run(
+    `const name = arguments[0];
+     window.__shown = new Promise((resolve) => {
+       const check = () => {
+         const dialog = document.querySelector('[data-testid="scan-dialog"]');
+         if (!dialog || !dialog.textContent.includes(name)) return;
+         if (![...dialog.querySelectorAll("h2")].some((title) => title.textContent.trim() === "Marked present")) return;
+         observer.disconnect();
+         requestAnimationFrame(() => resolve(Date.now()));
+       };
+       const observer = new MutationObserver(check);
+       observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+       check();
+     });`,
+    name,
+  );
+
+async function main(out: string) {
+  const sandbox = await startWindowSandbox();
+  const school = openSchoolFixture(sandbox.database);
+  const scratch = await mkdtemp(path.join(tmpdir(), "kelto-scan-bench-"));
+  const serial = await startUsbScanner("serial");
+  let kelto: KeltoWindow | undefined;
+  try {
+    const timed = school.scannableStudents(2 * TIMED);
+    const [first] = timed;
+    if (!first) throw new Error("no student to scan");
+    const burst = school.newStudentsLike(first, BURST);
+    kelto = await launchKelto(deviceOptions({ scanner: serial, home: path.join(scratch, "home") }));
+    const token = await signIn(kelto);
+    await connectUsbScanner(kelto, serial);
+    const recording = await kelto.settle(`
+      window.__scans = [];
+      await window.__KELTO__.listen("hardware://qr-scan", (event) => window.__scans.push(event.payload.raw));`);
+    if (!recording.ok) throw new Error(recording.reason);
+
+    const inWindow: number[] = [];
+    for (const student of timed.slice(0, TIMED)) {
+      await armResult(kelto, student.name);
+      const sent = Date.now();
+      serial.scan(`${cardPrefix}${student.cardKey}`);
+      const shown = await kelto.settle<number>("return await window.__shown;");
+      if (!shown.ok) throw new Error(shown.reason);
+      inWindow.push(shown.value - sent);
+    }
+    await scanDirectly("warm-up", token);
+    const direct: number[] = [];
+    for (const student of timed.slice(TIMED)) {
+      const sent = performance.now();
+      await scanDirectly(`${cardPrefix}${student.cardKey}`, token);
+      direct.push(performance.now() - sent);
+    }
+
+    // The burst, while the user goes from page to page.
+    await kelto.run("window.__scans.length = 0;");
+    const texts = burst.map((student) => `${cardPrefix}${student.cardKey}`);
+    for (const text of texts) serial.scan(text);
+    const ids = burst.map((student) => student.id);
+    const deadline = Date.now() + 300_000;
+    for (let turn = 0; school.markedInOrder(ids).length < BURST && Date.now() < deadline; turn++) {
+      const label = pages[turn % pages.length];
+      await kelto.run(
+        `[...document.querySelectorAll("a")].find((link) => link.textContent.trim() === arguments[0])?.click();`,
+        label,
+      );
+      await kelto.waitFor(`document.readyState === "complete"`);
+    }
+    const marked = school.markedInOrder(ids);
+    // A full load of a page would have lost the record, and the queue with it.
+    const arrived = (await kelto.run<string[] | null>("return window.__scans ?? null;")) ?? [];
+    const faults: string[] = [];
+    if (marked.length !== BURST) faults.push(`${BURST - marked.length} cards of the burst were not marked`);
+    if (marked.some((id, index) => id !== ids[index]))
+      faults.push("the platform marked the burst out of order");
+    if (arrived.length !== BURST || arrived.some((text, index) => text !== texts[index]))
+      faults.push(`the page received ${arrived.length} scans of ${BURST}, or not in the order sent`);
+
+    const result = {
+      window_ms: median(inWindow),
+      sandbox_ms: median(direct),
+      over_ms: median(inWindow) - median(direct),
+      burst: marked.length,
+      faults,
+    };
+    await writeFile(out, `${JSON.stringify({ scan_to_result: result }, null, 2)}\n`);
+    console.log(JSON.stringify(result));
+    if (faults.length > 0) throw new Error(faults.join("; "));
+  } finally {
+    await kelto?.close();
+    await serial.stop();
+    school.close();
+    await sandbox.close();
+    kept.destroy();
+    await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  }
+}
+
+const [out] = process.argv.slice(2);
+if (!out) {
+  console.error("usage: scan-to-result.ts <results.json>");
+  process.exit(2);
+}
+main(out).then(
+  () => process.exit(0),
+  (error) => {
+    console.error(error instanceof Error ? error.message : error);
+    process.exit(1);
+  },
+);

@@ -1,0 +1,195 @@
+// The demo school's rows in the window sandbox's database: students to scan, a session open for
+// them now, and the presence the platform recorded. The sandbox writes the file; a journey opens it
+// beside it, as another connection.
+import { randomUUID } from "node:crypto";
+import Database from "better-sqlite3";
+import { demoSchool } from "./pages";
+
+export interface ScannableStudent {
+  readonly id: string;
+  readonly name: string;
+  /** The bare key; the card's QR code holds it after `cardPrefix`. */
+  readonly cardKey: string;
+  /** The class whose session a scan of the student falls in. */
+  readonly classroomId: string;
+}
+
+/** What an access card's QR code holds before the key. */
+export const cardPrefix = "vudivodu://QRScanner?cardKey=";
+
+export interface SchoolFixture {
+  /**
+   * `count` students of the demo school, each enrolled in one class or group only and not yet marked today,
+   * with a session of that class (or of a class of that group) open from now on for a few hours, so that a scan marks them.
+   */
+  scannableStudents(count: number): ScannableStudent[];
+  /** A student as above whose class has no session open now: a scan finds none until `openSession`. */
+  studentWithoutSession(): ScannableStudent;
+  /** Opens a session of the student's class from now on, for a few hours. */
+  openSession(student: ScannableStudent): void;
+  /**
+   * `count` new students, enrolled as `like` is and ready to scan with it: each card key is
+   * "BENCH" and its number.
+   */
+  newStudentsLike(like: ScannableStudent, count: number): ScannableStudent[];
+  /** Of these students, those marked present today, in the order the platform recorded them. */
+  markedInOrder(studentIds: string[]): string[];
+  /** The fingers saved for the student. */
+  savedFingers(studentId: string): string[];
+  /** How many times the student is marked present at events of today. */
+  presentToday(studentId: string): number;
+  close(): void;
+}
+
+/** Today in the schedule's numbering of days: Saturday is "0". */
+const weeklyDay = () => String((new Date().getDay() + 1) % 7);
+
+const startOfToday = () => {
+  const midnight = new Date();
+  midnight.setHours(0, 0, 0, 0);
+  return midnight.getTime();
+};
+
+export function openSchoolFixture(databasePath: string, email = demoSchool.email): SchoolFixture {
+  const db = new Database(databasePath, { fileMustExist: true, timeout: 10_000 });
+  const school = db
+    .prepare<[string], { schoolId: string }>(
+      "SELECT school_id AS schoolId FROM accounts WHERE email = ? AND user_type = 'school'",
+    )
+    .get(email);
+  if (!school) throw new Error(`the sandbox has no school signing in as ${email}`);
+  const { schoolId } = school;
+  // Each student is handed out once, so that one journey's scans do not meet another's.
+  const taken = new Set<string>();
+
+  const candidates = (count: number, withoutSessionNow = false): ScannableStudent[] => {
+    const midnight = startOfToday();
+    // The unit's sessions open now or within the hour: weekly ones and those dated today.
+    const now = Date.now();
+    const clock = (instant: number) => new Date(instant).toTimeString().slice(0, 5);
+    const notOpenNow = withoutSessionNow
+      ? `AND NOT EXISTS (
+           SELECT 1 FROM classrooms k JOIN schedule_sessions s ON s.classroom_id = k.id
+           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND s.day = '${weeklyDay()}'
+             AND s.start_time <= '${clock(Math.min(now + 3_600_000, midnight + 86_399_000))}' AND s.end_time > '${clock(now)}')
+         AND NOT EXISTS (
+           SELECT 1 FROM classrooms k JOIN calendar_events c ON c.classroom_id = k.id
+           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND c.date >= ${midnight}
+             AND c.date <= ${now + 3_600_000} AND c.end_time > ${now})`
+      : "";
+    const rows = db
+      .prepare<[string, number, number], ScannableStudent & { last: string }>(
+        `SELECT id, name, last, cardKey, COALESCE(unitClass, (
+             SELECT MIN(k.id) FROM classrooms k WHERE k.group_id = unitGroup AND k.archived_at IS NULL
+           )) AS classroomId
+         FROM (
+           SELECT p.id, p.name, p.last, p.card_key AS cardKey, p.created_at AS createdAt,
+             MIN(e.classroom_id) AS unitClass, MIN(e.group_id) AS unitGroup
+           FROM people p JOIN enrolments e ON e.student_id = p.id
+           WHERE p.school_id = ? AND p.kind = 'student' AND p.left_at IS NULL
+             AND NOT EXISTS (
+               SELECT 1 FROM attendances a JOIN calendar_events c ON c.id = a.event_id
+               WHERE a.student_id = p.id AND c.date >= ?)
+           GROUP BY p.id
+           HAVING COUNT(*) = 1)
+         WHERE classroomId IS NOT NULL ${notOpenNow}
+         ORDER BY createdAt, id
+         LIMIT ?`,
+      )
+      .all(schoolId, midnight, count + taken.size);
+    return rows
+      .filter((row) => !taken.has(row.id))
+      .slice(0, count)
+      .map((row) => {
+        taken.add(row.id);
+        return {
+          id: row.id,
+          name: `${row.name} ${row.last}`,
+          cardKey: row.cardKey,
+          classroomId: row.classroomId,
+        };
+      });
+  };
+
+  const session = db.prepare(
+    `INSERT OR IGNORE INTO calendar_events
+       (id, school_id, type, date, end_time, is_day_based, is_online, classroom_id, group_id, created_at)
+     VALUES (?, ?, 'session', ?, ?, 0, 0, ?, (SELECT group_id FROM classrooms WHERE id = ?), ?)`,
+  );
+  const openClass = (classroomId: string) => {
+    const now = Date.now();
+    session.run(randomUUID(), schoolId, now, now + 4 * 3_600_000, classroomId, classroomId, now);
+  };
+
+  return {
+    scannableStudents(count) {
+      const found = candidates(count);
+      if (found.length < count) throw new Error(`the demo school has only ${found.length} students to scan`);
+      for (const classroomId of new Set(found.map((row) => row.classroomId))) openClass(classroomId);
+      return found;
+    },
+    studentWithoutSession() {
+      const found = candidates(1, true)[0];
+      if (!found) throw new Error("every student of the demo school has a session open now");
+      return found;
+    },
+    openSession: (student) => openClass(student.classroomId),
+    newStudentsLike(like, count) {
+      const person = db.prepare(
+        `INSERT INTO people (id, school_id, kind, name, last, username, card_key, created_at)
+         VALUES (?, ?, 'student', 'Bench', ?, ?, ?, ?)`,
+      );
+      const enrolment = db.prepare(
+        `INSERT INTO enrolments (id, school_id, student_id, classroom_id, group_id, total_price, items_number,
+           selected_fees, start_date, end_date, created_at)
+         SELECT ?, school_id, ?, classroom_id, group_id, total_price, items_number, selected_fees, start_date,
+           end_date, created_at
+         FROM enrolments WHERE student_id = ?`,
+      );
+      const made: ScannableStudent[] = [];
+      db.transaction(() => {
+        for (let index = 1; index <= count; index++) {
+          const id = randomUUID().replaceAll("-", "").slice(0, 24);
+          const number = String(index).padStart(4, "0");
+          person.run(id, schoolId, number, `bench${number}`, `BENCH${number}`, Date.now());
+          enrolment.run(randomUUID(), id, like.id);
+          made.push({
+            id,
+            name: `Bench ${number}`,
+            cardKey: `BENCH${number}`,
+            classroomId: like.classroomId,
+          });
+        }
+      })();
+      return made;
+    },
+    markedInOrder(studentIds) {
+      const wanted = new Set(studentIds);
+      return db
+        .prepare<[number], { studentId: string }>(
+          `SELECT a.student_id AS studentId FROM attendances a JOIN calendar_events c ON c.id = a.event_id
+           WHERE a.is_present = 1 AND c.date >= ? ORDER BY a.rowid`,
+        )
+        .all(startOfToday())
+        .map((row) => row.studentId)
+        .filter((id) => wanted.has(id));
+    },
+    savedFingers: (studentId) =>
+      db
+        .prepare<[string], { finger: string }>(
+          "SELECT finger FROM fingerprints WHERE person_id = ? ORDER BY finger",
+        )
+        .all(studentId)
+        .map((row) => row.finger),
+    presentToday(studentId) {
+      const row = db
+        .prepare<[string, number], { marks: number }>(
+          `SELECT COUNT(*) AS marks FROM attendances a JOIN calendar_events c ON c.id = a.event_id
+           WHERE a.student_id = ? AND a.is_present = 1 AND c.date >= ?`,
+        )
+        .get(studentId, startOfToday());
+      return row?.marks ?? 0;
+    },
+    close: () => db.close(),
+  };
+}
