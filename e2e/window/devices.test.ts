@@ -1,58 +1,16 @@
 // The attendance devices in the real window: a fake serial scanner on a umockdev test bed, a fake
 // camera (a GStreamer plug-in playing QR frames) and the reader SDK stand-in.
-import { type ChildProcessWithoutNullStreams, execFile, spawn } from "node:child_process";
-import { mkdir, mkdtemp, rm } from "node:fs/promises";
+import { execFile } from "node:child_process";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { promisify } from "node:util";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
+import { fakes, startUsbScanner, type UsbScanner } from "./attendance-devices";
 import { type KeltoWindow, type LaunchOptions, launchKelto } from "./kelto-window";
 import { pageHydrated, waitForPath } from "./pages";
 
-const fakes = path.resolve(import.meta.dirname, "../../build/test/tests/fakes");
 const run = promisify(execFile);
-
-interface SerialScanner {
-  readonly umockdevDir: string;
-  readonly deviceId: string;
-  /** Types one card text as a scan. */
-  scan(text: string): void;
-  stop(): Promise<void>;
-}
-
-/** `usb_scanner_fake serial` on a test bed of its own, which lives until its input ends. */
-async function startSerialScanner(): Promise<SerialScanner> {
-  const fake: ChildProcessWithoutNullStreams = spawn("umockdev-wrapper", [
-    path.join(fakes, "usb_scanner_fake"),
-    "serial",
-  ]);
-  fake.stderr.pipe(process.stderr);
-  const ended = new Promise((resolve) => fake.once("exit", resolve));
-  const values = new Map<string, string>();
-  const lines = createInterface({ input: fake.stdout });
-  await new Promise<void>((resolve, reject) => {
-    fake.once("exit", (code) => reject(new Error(`usb_scanner_fake ended with ${code}`)));
-    lines.on("line", (line) => {
-      const [name, ...rest] = line.split("=");
-      values.set(name, rest.join("="));
-      if (values.has("UMOCKDEV_DIR") && values.has("DEVICE_ID")) resolve();
-    });
-  });
-  const umockdevDir = values.get("UMOCKDEV_DIR") ?? "";
-  // The preload reaches the web view's sandbox launcher too, which then looks for the folders it
-  // mounts inside the test bed; it mounts the real ones, so an empty stand-in satisfies it.
-  await mkdir(path.join(umockdevDir, "sys", "block"), { recursive: true });
-  return {
-    umockdevDir,
-    deviceId: values.get("DEVICE_ID") ?? "",
-    scan: (text) => fake.stdin.write(`${text}\n`),
-    async stop() {
-      fake.stdin.end();
-      await ended;
-    },
-  };
-}
 
 /** Frames of a QR code showing `text`, and the cameras.json that the plug-in reads. */
 async function prepareCamera(folder: string, text: string): Promise<string> {
@@ -61,7 +19,7 @@ async function prepareCamera(folder: string, text: string): Promise<string> {
 }
 
 /** The window with every device of the fixture attached. */
-function deviceOptions(scanner: SerialScanner, cameras: string, reader: string): LaunchOptions {
+function deviceOptions(scanner: UsbScanner, cameras: string, reader: string): LaunchOptions {
   return {
     prefix: ["umockdev-wrapper"],
     environment: {
@@ -92,13 +50,13 @@ async function recordScans(kelto: KeltoWindow): Promise<void> {
 }
 
 let scratch: string;
-let scanner: SerialScanner;
+let scanner: UsbScanner;
 let cameras: string;
 let reader: string;
 
 beforeAll(async () => {
   scratch = await mkdtemp(path.join(tmpdir(), "kelto-devices-"));
-  scanner = await startSerialScanner();
+  scanner = await startUsbScanner("serial");
   cameras = await prepareCamera(path.join(scratch, "camera"), "KELTO-CARD-CAMERA-7");
   reader = path.join(scratch, "reader");
   await run(path.join(fakes, "..", "fake_reader"), [reader, "reset"]);
