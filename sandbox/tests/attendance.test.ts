@@ -3,7 +3,6 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/accounts/secret";
 import { enrolmentBalances } from "../src/database/debts";
 import {
-  accounts,
   attendances,
   calendarEvents,
   classrooms,
@@ -41,12 +40,7 @@ beforeAll(async () => {
   test = await startTestSandbox({ startAt: clock });
   for (const index of [demo, support, training]) {
     tokens[index] = await test.signIn(index);
-    const account = test.sandbox.db
-      .select()
-      .from(accounts)
-      .where(eq(accounts.email, demoSchools[index]?.email ?? ""))
-      .get();
-    schoolIds[index] = account?.schoolId ?? "";
+    schoolIds[index] = test.schoolId(index);
   }
 });
 afterAll(() => test.close());

@@ -1,8 +1,7 @@
 import { and, eq } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { encodeTemplate } from "../src/attendance/template";
-import { accounts, enrolments, fingerprints, groups, people } from "../src/database/schema";
-import { demoSchools } from "../src/seed/schools";
+import { enrolments, fingerprints, groups, people } from "../src/database/schema";
 import { finger, placedAgain } from "./fingers";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
@@ -18,12 +17,7 @@ beforeAll(async () => {
   test = await startTestSandbox({ startAt: now });
   token = await test.signIn(0);
   otherToken = await test.signIn(1);
-  const account = test.sandbox.db
-    .select()
-    .from(accounts)
-    .where(eq(accounts.email, demoSchools[0]?.email ?? ""))
-    .get();
-  schoolId = account?.schoolId ?? "";
+  schoolId = test.schoolId(0);
 });
 afterAll(() => test.close());
 

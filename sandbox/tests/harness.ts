@@ -4,6 +4,8 @@ import type { LookupFunction } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { BodyOf, OperationPath, ReplyOf } from "@kelto/contract";
+import { eq } from "drizzle-orm";
+import { accounts } from "../src/database/schema";
 import { sandboxAuthority, sandboxCertificate } from "../src/defaults";
 import { currentRelease, type Release } from "../src/release";
 import { type RunningSandbox, startSandbox } from "../src/sandbox";
@@ -70,6 +72,8 @@ export interface TestSandbox {
   ): Promise<{ status: number; reply: ReplyOf<Path> }>;
   /** Signs a demo school in and returns its token. */
   signIn(index: number): Promise<string>;
+  /** The id of a demo school's own school record, "" when there is none. */
+  schoolId(index: number): string;
   /** Stops the server; removes the database unless the test gave its path. */
   close(): Promise<void>;
 }
@@ -128,6 +132,12 @@ export async function startTestSandbox(
       if (reply.token === undefined) throw new Error(`${school.email} did not sign in: ${reply.message}`);
       return reply.token;
     },
+    schoolId: (index) =>
+      sandbox.db
+        .select()
+        .from(accounts)
+        .where(eq(accounts.email, demoSchools[index]?.email ?? ""))
+        .get()?.schoolId ?? "",
     close: async () => {
       await sandbox.close();
       if (folder !== undefined) rmSync(folder, { recursive: true, force: true });

@@ -1,8 +1,7 @@
 import type { Notification, ReplyOf } from "@kelto/contract";
 import { and, desc, eq } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { accounts, notifications } from "../src/database/schema";
-import { demoSchools } from "../src/seed/schools";
+import { notifications } from "../src/database/schema";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
 let test: TestSandbox;
@@ -11,12 +10,7 @@ let schoolId: string;
 beforeAll(async () => {
   test = await startTestSandbox();
   token = await test.signIn(0);
-  schoolId =
-    test.sandbox.db
-      .select()
-      .from(accounts)
-      .where(eq(accounts.email, demoSchools[0]?.email ?? ""))
-      .get()?.schoolId ?? "";
+  schoolId = test.schoolId(0);
 });
 afterAll(() => test.close());
 

@@ -2,7 +2,7 @@ import { and, eq, isNotNull, isNull } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/accounts/secret";
 import { enrolmentBalances, studentDebt } from "../src/database/debts";
-import { accounts, classrooms, enrolments, parentLinks, people, receipts } from "../src/database/schema";
+import { classrooms, enrolments, parentLinks, people, receipts } from "../src/database/schema";
 import { demoSchools } from "../src/seed/schools";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
@@ -14,12 +14,7 @@ beforeAll(async () => {
   test = await startTestSandbox();
   token = await test.signIn(0);
   otherToken = await test.signIn(1);
-  const account = test.sandbox.db
-    .select()
-    .from(accounts)
-    .where(eq(accounts.email, demoSchools[0]?.email ?? ""))
-    .get();
-  schoolId = account?.schoolId ?? "";
+  schoolId = test.schoolId(0);
 });
 afterAll(() => test.close());
 

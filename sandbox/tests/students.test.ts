@@ -2,8 +2,7 @@ import type { StudentRow } from "@kelto/contract";
 import { and, eq, isNull } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { studentDebt } from "../src/database/debts";
-import { accounts, people } from "../src/database/schema";
-import { demoSchools } from "../src/seed/schools";
+import { people } from "../src/database/schema";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
 let test: TestSandbox;
@@ -16,20 +15,11 @@ beforeAll(async () => {
 });
 afterAll(() => test.close());
 
-function schoolIdOf(index: number): string {
-  const account = test.sandbox.db
-    .select()
-    .from(accounts)
-    .where(eq(accounts.email, demoSchools[index]?.email ?? ""))
-    .get();
-  return account?.schoolId ?? "";
-}
-
 function presentStudents(index: number) {
   return test.sandbox.db
     .select()
     .from(people)
-    .where(and(eq(people.schoolId, schoolIdOf(index)), eq(people.kind, "student"), isNull(people.leftAt)))
+    .where(and(eq(people.schoolId, test.schoolId(index)), eq(people.kind, "student"), isNull(people.leftAt)))
     .all();
 }
 
@@ -90,7 +80,7 @@ describe("the students list", () => {
   });
 
   it("keeps the filters from page to page, and each status agrees with the student's debt", async () => {
-    const schoolId = schoolIdOf(0);
+    const schoolId = test.schoolId(0);
     const figures = await stats(0);
     for (const status of ["paid", "unpaid", "debt"] as const) {
       const rows = await everyPage(0, { keyword: "", paymentStatus: [status] });
@@ -127,7 +117,7 @@ describe("the students list", () => {
     const flat = await everyPage(1);
     expect(flat.every((row) => row.group === undefined && row.deadline === undefined)).toBe(true);
     expect(flat.some((row) => (row.classrooms?.length ?? 0) > 1)).toBe(true);
-    const schoolId = schoolIdOf(1);
+    const schoolId = test.schoolId(1);
     for (const row of flat) expect(row.debt).toBe(studentDebt(test.sandbox.db, schoolId, row._id));
   });
 

@@ -4,10 +4,10 @@ import { useTranslations } from "next-intl";
 import { Controller, type UseFormReturn } from "react-hook-form";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
-import { PasswordInput } from "@/components/ui/password-input";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { registrationOrder, schoolTypeLabelKey } from "@/lib/school-config";
 import { LocationField } from "./location-field";
+import { NewPasswordFields } from "./new-password-fields";
 import { PasswordChecklist } from "./password-checklist";
 import { genders, type RegistrationValues, representativeRoles } from "./validation";
 import { VerificationMethodChoice } from "./verification-method-choice";
@@ -130,26 +130,18 @@ export function AccountStepFields({ form, disabled }: StepProps) {
           />
         </Field>
       )}
-      <div className="grid gap-4 sm:grid-cols-2">
-        <Field label={t("password")} error={errors.password?.message}>
-          <PasswordInput
-            autoComplete="new-password"
-            showLabel={t("showPassword")}
-            hideLabel={t("hidePassword")}
-            disabled={disabled}
-            {...form.register("password")}
-          />
-        </Field>
-        <Field label={t("confirmPassword")} error={errors.confirmPassword?.message}>
-          <PasswordInput
-            autoComplete="new-password"
-            showLabel={t("showPassword")}
-            hideLabel={t("hidePassword")}
-            disabled={disabled}
-            {...form.register("confirmPassword")}
-          />
-        </Field>
-      </div>
+      <NewPasswordFields
+        className="grid gap-4 sm:grid-cols-2"
+        password={{ label: t("password"), error: errors.password?.message, input: form.register("password") }}
+        confirmation={{
+          label: t("confirmPassword"),
+          error: errors.confirmPassword?.message,
+          input: form.register("confirmPassword"),
+        }}
+        showLabel={t("showPassword")}
+        hideLabel={t("hidePassword")}
+        disabled={disabled}
+      />
       <PasswordChecklist password={password} />
     </div>
   );

@@ -11,10 +11,10 @@ import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
-import { PasswordInput } from "@/components/ui/password-input";
 import { loadPage } from "@/lib/request";
 import { type FoundAccount, foundAccounts } from "./account-search-results";
 import { AuthFrame, AuthHeading } from "./auth-frame";
+import { NewPasswordFields } from "./new-password-fields";
 import { useForgetPassword, useResetPassword, useUsersByEmail } from "./operations";
 import { useQueryParameters } from "./use-query-parameters";
 import { accountSearchSchema, newPasswordSchema, type ResetError } from "./validation";
@@ -157,24 +157,22 @@ function NewPasswordForm({ token }: { token: string }) {
         className="grid gap-4"
         onSubmit={form.handleSubmit(({ newPassword }) => reset.mutate({ token, newPassword }))}
       >
-        <Field label={t("newPassword")} error={errors.newPassword?.message}>
-          <PasswordInput
-            autoComplete="new-password"
-            showLabel={t("showPassword")}
-            hideLabel={t("hidePassword")}
-            disabled={busy}
-            {...form.register("newPassword")}
-          />
-        </Field>
-        <Field label={t("confirmPassword")} error={errors.confirmPassword?.message}>
-          <PasswordInput
-            autoComplete="new-password"
-            showLabel={t("showPassword")}
-            hideLabel={t("hidePassword")}
-            disabled={busy}
-            {...form.register("confirmPassword")}
-          />
-        </Field>
+        <NewPasswordFields
+          className="grid gap-4"
+          password={{
+            label: t("newPassword"),
+            error: errors.newPassword?.message,
+            input: form.register("newPassword"),
+          }}
+          confirmation={{
+            label: t("confirmPassword"),
+            error: errors.confirmPassword?.message,
+            input: form.register("confirmPassword"),
+          }}
+          showLabel={t("showPassword")}
+          hideLabel={t("hidePassword")}
+          disabled={busy}
+        />
         <Button type="submit" className="w-full" disabled={busy}>
           {busy ? t("loading") : t("resetPassword")}
         </Button>
