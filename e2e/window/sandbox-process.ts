@@ -1,6 +1,7 @@
 // The sandbox as `make sandbox` runs it, on the sandbox deployment's port (the one the test build
 // of the window is compiled against), with a database of its own in a temporary folder. It can be
 // stopped and started again on the same data, as a connection that drops and comes back.
+// KELTO_WINDOW_DEPLOYMENT names another deployment file, for a window built against another port.
 import { type ChildProcess, spawn } from "node:child_process";
 import { once } from "node:events";
 import { readFileSync } from "node:fs";
@@ -11,12 +12,12 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 const repo = path.resolve(import.meta.dirname, "../..");
-const deployment = JSON.parse(readFileSync(path.join(repo, "deployments/sandbox.json"), "utf8")) as {
-  apiOrigin: string;
-};
+const deploymentFile = path.resolve(repo, process.env.KELTO_WINDOW_DEPLOYMENT ?? "deployments/sandbox.json");
+const deployment = JSON.parse(readFileSync(deploymentFile, "utf8")) as { apiOrigin: string };
 
 /** The api origin of the sandbox deployment, such as https://api.kelto.localhost:8443. */
 export const apiOrigin = deployment.apiOrigin.replace(/\/+$/, "");
+const port = new URL(apiOrigin).port || "443";
 
 export interface SandboxRelease {
   /** The version offered as an update (`--latest-version`). */
@@ -80,7 +81,7 @@ function post(
 export async function startWindowSandbox(release: SandboxRelease = {}): Promise<WindowSandbox> {
   const folder = await mkdtemp(path.join(tmpdir(), "kelto-window-sandbox-"));
   const database = path.join(folder, "sandbox.sqlite");
-  const options = ["--database", database];
+  const options = ["--database", database, "--port", port];
   if (release.latestVersion !== undefined) options.push("--latest-version", release.latestVersion);
   if (release.minimumVersion !== undefined) options.push("--minimum-version", release.minimumVersion);
   const output: string[] = [];
