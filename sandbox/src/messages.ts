@@ -37,6 +37,21 @@ const messages = {
     fr: "Un compte de ce type utilise déjà ce numéro de téléphone.",
     ar: "يوجد حساب من هذا النوع يستخدم رقم الهاتف هذا.",
   },
+  notYourAccount: {
+    en: "You can only change your own profile.",
+    fr: "Vous ne pouvez modifier que votre propre profil.",
+    ar: "يمكنك تعديل ملفك الشخصي فقط.",
+  },
+  identifierVerified: {
+    en: "This field is verified and cannot be changed.",
+    fr: "Ce champ est vérifié et ne peut pas être modifié.",
+    ar: "هذا الحقل موثّق ولا يمكن تغييره.",
+  },
+  profileUpdated: {
+    en: "Profile updated!",
+    fr: "Profil mis à jour !",
+    ar: "تم تحديث الملف الشخصي!",
+  },
   accountNotFound: {
     en: "No account matches this request.",
     fr: "Aucun compte ne correspond à cette demande.",

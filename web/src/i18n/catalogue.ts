@@ -13,6 +13,7 @@ import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
+import type profile from "../../messages/en/profile.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
@@ -29,6 +30,7 @@ export type Catalogue = {
   dashboard: typeof dashboard;
   "side-bar": typeof sideBar;
   profileDropdown: typeof profileDropdown;
+  profile: typeof profile;
   notifications: typeof notifications;
   feedback: typeof feedback;
   appUpdate: typeof appUpdate;
@@ -72,6 +74,7 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "profile",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
