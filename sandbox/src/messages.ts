@@ -52,6 +52,21 @@ const messages = {
     fr: "Profil mis à jour !",
     ar: "تم تحديث الملف الشخصي!",
   },
+  settingsNotFound: {
+    en: "These settings belong to another school.",
+    fr: "Ces paramètres appartiennent à une autre école.",
+    ar: "هذه الإعدادات تخص مدرسة أخرى.",
+  },
+  referenceDayInvalid: {
+    en: "The reference day must be a number between 1 and 28.",
+    fr: "Le jour de référence doit être un nombre entre 1 et 28.",
+    ar: "يجب أن يكون اليوم المرجعي رقمًا بين 1 و28.",
+  },
+  settingsUpdated: {
+    en: "Settings updated!",
+    fr: "Paramètres mis à jour !",
+    ar: "تم تحديث الإعدادات!",
+  },
   accountNotFound: {
     en: "No account matches this request.",
     fr: "Aucun compte ne correspond à cette demande.",

@@ -1,7 +1,7 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
-import { getSettings } from "./classroom";
+import { getSettings, updateSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -34,6 +34,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/create-attachment": createAttachment,
   "/common/get-notifications": getNotifications,
   "/classroom/get-settings": getSettings,
+  "/classroom/update-settings": updateSettings,
   "/classroom/can-delete-school-user": canDeleteSchoolUser,
   "/classroom/delete-school-user": deleteSchoolUser,
   "/classroom/can-fire-student": canFireStudent,

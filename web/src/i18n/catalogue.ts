@@ -18,6 +18,7 @@ import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
+import type settings from "../../messages/en/settings.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
@@ -43,6 +44,7 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  settings: typeof settings;
   students: typeof students;
   sudents: typeof sudents;
   AttendanceScanner: typeof AttendanceScanner;
@@ -68,6 +70,7 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "settings",
   "students",
   "sudents",
   "AttendanceScanner",
