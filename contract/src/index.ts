@@ -6,6 +6,7 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { receiptOperations } from "./receipts";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
@@ -19,6 +20,7 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./receipts";
 export * from "./school-types";
 export * from "./students";
 export * from "./students-create";
@@ -33,6 +35,7 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...receiptOperations,
 );
 
 export type Operations = typeof operations;

@@ -14,6 +14,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { getReceipt, getReceipts } from "./receipts";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -47,4 +48,6 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/payment/get-receipts": getReceipts,
+  "/payment/get-receipt": getReceipt,
 };

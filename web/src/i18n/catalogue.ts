@@ -12,6 +12,7 @@ import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
+import type payments from "../../messages/en/payments.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
@@ -47,6 +48,7 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  payments: typeof payments;
 };
 
 export const namespaces = [
@@ -72,6 +74,7 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "payments",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
