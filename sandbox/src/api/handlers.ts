@@ -15,6 +15,7 @@ import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
+import { getReceipt, getReceipts } from "./receipts";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -50,4 +51,6 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
   "/auth/update-user": updateUser,
+  "/payment/get-receipts": getReceipts,
+  "/payment/get-receipt": getReceipt,
 };
