@@ -1,6 +1,7 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { calendar } from "./calendar";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
@@ -12,6 +13,7 @@ import { studentsCreate } from "./students-create";
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./calendar";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -33,6 +35,7 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...calendar,
 );
 
 export type Operations = typeof operations;

@@ -1,6 +1,16 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
 import { getSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
@@ -47,4 +57,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
 };
