@@ -1,6 +1,7 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { calendar } from "./calendar";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
@@ -14,6 +15,7 @@ import { studentsCreate } from "./students-create";
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./calendar";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -39,6 +41,7 @@ export const operations = indexByPath(
   ...studentsCreate,
   ...ownProfile,
   ...receiptOperations,
+  ...calendar,
 );
 
 export type Operations = typeof operations;

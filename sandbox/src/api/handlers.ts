@@ -3,6 +3,17 @@ import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { getSettings, updateSettings } from "./classroom";
 import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
+import { getSettings } from "./classroom";
+import {
   canDeleteSchoolUser,
   canFireStudent,
   canFireTeacher,
@@ -53,4 +64,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/auth/update-user": updateUser,
   "/payment/get-receipts": getReceipts,
   "/payment/get-receipt": getReceipt,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
 };
