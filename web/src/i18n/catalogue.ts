@@ -18,6 +18,7 @@ import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type studentPayment from "../../messages/en/studentPayment.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type { Locale } from "./routing";
@@ -47,6 +48,7 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  studentPayment: typeof studentPayment;
 };
 
 export const namespaces = [
@@ -72,6 +74,7 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "studentPayment",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
