@@ -6,6 +6,7 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { receiptOperations } from "./receipts";
 import { studentPayment } from "./student-payment";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
@@ -20,6 +21,7 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./receipts";
 export * from "./school-types";
 export * from "./student-payment";
 export * from "./students";
@@ -35,6 +37,7 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...receiptOperations,
   ...studentPayment,
 );
 

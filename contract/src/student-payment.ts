@@ -1,6 +1,7 @@
 import { z } from "zod";
 import { envelope } from "./envelope";
 import { operation } from "./operation";
+import { receipt } from "./receipts";
 
 const person = z.object({ name: z.string(), last: z.string() });
 
@@ -104,29 +105,6 @@ export const platformPack = z.object({
 });
 export type PlatformPack = z.infer<typeof platformPack>;
 
-const party = z.union([z.string(), person]);
-
-/** A receipt of money moved, as a payment's reply returns it. */
-export const paymentReceipt = z.object({
-  _id: z.string(),
-  value: z.number(),
-  date: z.union([z.number(), z.string()]),
-  status: z.string(),
-  type: z.string(),
-  subType: z.string().nullable().optional(),
-  gateway: z.string(),
-  paidAsset: z.string().nullable().optional(),
-  assest: z
-    .union([z.string(), z.object({ title: z.string() })])
-    .nullable()
-    .optional(),
-  duration: z.number().nullable().optional(),
-  sender: party.nullable().optional(),
-  receiver: party.nullable().optional(),
-  note: z.string().nullable().optional(),
-});
-export type PaymentReceipt = z.infer<typeof paymentReceipt>;
-
 /** Students by name, or the one student named by `studentId`. */
 export const searchStudentPayment = operation({
   group: "payment",
@@ -189,7 +167,7 @@ export const createPayment = operation({
     itemsNumber: z.number().int().min(0),
     itemPrice: money,
   }),
-  reply: envelope(z.object({ receiptsDetails: z.array(paymentReceipt) })),
+  reply: envelope(z.object({ receiptsDetails: z.array(receipt) })),
 });
 export type PaymentForm = z.infer<typeof createPayment.body>;
 

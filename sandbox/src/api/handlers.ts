@@ -14,6 +14,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { getReceipt, getReceipts } from "./receipts";
 import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
@@ -48,6 +49,8 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/payment/get-receipts": getReceipts,
+  "/payment/get-receipt": getReceipt,
   "/payment/search-student-payment": searchStudentPayment,
   "/payment/search-classrooms": searchClassrooms,
   "/payment/get-packs": getPacks,

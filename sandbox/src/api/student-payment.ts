@@ -5,11 +5,12 @@ import { enrolments, type PersonRow, people, receipts, schools } from "../databa
 import { paymentText } from "../payments/payment-texts";
 import { type PaymentSetting, paymentItemOf, paymentUnits } from "../payments/payment-units";
 import { platformPacks } from "../payments/platform-packs";
-import { receiptRecordOf, recordPayment } from "../payments/record-payment";
+import { recordPayment } from "../payments/record-payment";
 import { schoolShapes } from "../seed/catalogue";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
+import { described } from "./receipts";
 
 const day = 86_400_000;
 
@@ -207,7 +208,7 @@ export function createPayment({
         context.locale,
         setting.charges === "none" ? "studentEnrolled" : "paymentRecorded",
       ),
-      payload: { receiptsDetails: outcome.receipts.map(receiptRecordOf) },
+      payload: { receiptsDetails: described(db, outcome.receipts) },
     };
   });
 }

@@ -1,4 +1,4 @@
-import type { PaymentForm, PaymentReceipt } from "@kelto/contract";
+import type { PaymentForm } from "@kelto/contract";
 import { and, eq } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import { debtOf, roundMoney } from "../database/debts";
@@ -9,31 +9,14 @@ import { type PaymentSetting, type PaymentUnit, studentStanding, unitFees } from
 import { packAllowed, platformPacks } from "./platform-packs";
 
 const day = 86_400_000;
+/** The operating company of the platform, which sells its packs. */
+const platformCompany = "GUMB SARL";
 const month = 30 * day;
 
 type ReceiptRow = typeof receipts.$inferSelect;
 
 /** What a payment comes to: the receipts written, or why nothing was. */
 export type PaymentOutcome = { receipts: ReceiptRow[] } | { refused: PaymentText };
-
-/** A receipt as the payment's reply and the receipt view read it. */
-export function receiptRecordOf(row: ReceiptRow): PaymentReceipt {
-  return {
-    _id: row.id,
-    value: row.value,
-    date: row.date,
-    status: row.status,
-    type: row.type,
-    subType: row.subType,
-    gateway: row.gateway,
-    paidAsset: row.paidAsset,
-    assest: row.title === null ? null : { title: row.title },
-    duration: row.duration,
-    sender: row.senderName,
-    receiver: row.receiverName,
-    note: row.note,
-  };
-}
 
 interface Payer {
   student: PersonRow;
@@ -240,7 +223,7 @@ export function recordPayment(
       senderId: payer.student.id,
       senderName: payerName(payer.student),
       receiverId: null,
-      receiverName: "",
+      receiverName: platformCompany,
       enrolmentId: null,
       paidAsset: null,
       duration: pack.duration * 30,

@@ -4,6 +4,7 @@ import { newId } from "../accounts/secret";
 import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
+import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
 
@@ -88,4 +89,5 @@ function addSchool(
     now,
     seed,
   );
+  seedReceiptExtras(db, schoolId, now, seed);
 }

@@ -12,6 +12,7 @@ import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
+import type payments from "../../messages/en/payments.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
@@ -48,6 +49,7 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  payments: typeof payments;
   studentPayment: typeof studentPayment;
 };
 
@@ -74,6 +76,7 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "payments",
   "studentPayment",
 ] as const satisfies readonly (keyof Catalogue)[];
 
