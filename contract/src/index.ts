@@ -9,6 +9,7 @@ import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
 import { receiptOperations } from "./receipts";
+import { studentPayment } from "./student-payment";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
@@ -26,6 +27,7 @@ export * from "./operation";
 export * from "./own-profile";
 export * from "./receipts";
 export * from "./school-types";
+export * from "./student-payment";
 export * from "./students";
 export * from "./students-create";
 
@@ -42,6 +44,7 @@ export const operations = indexByPath(
   ...ownProfile,
   ...receiptOperations,
   ...calendar,
+  ...studentPayment,
 );
 
 export type Operations = typeof operations;

@@ -27,6 +27,7 @@ import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerpr
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { getReceipt, getReceipts } from "./receipts";
+import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -72,4 +73,8 @@ export const handlers: Handlers<SandboxContexts> = {
   "/attendance/get-attendance-student": getAttendanceStudent,
   "/attendance/update-attendance-student": updateAttendanceStudent,
   "/classroom/get-school-subjects": getSchoolSubjects,
+  "/payment/search-student-payment": searchStudentPayment,
+  "/payment/search-classrooms": searchClassrooms,
+  "/payment/get-packs": getPacks,
+  "/payment/create-payment": createPayment,
 };

@@ -22,6 +22,7 @@ import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type settings from "../../messages/en/settings.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type studentPayment from "../../messages/en/studentPayment.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type { Locale } from "./routing";
@@ -55,6 +56,7 @@ export type Catalogue = {
   badges: typeof badges;
   payments: typeof payments;
   calendar: typeof calendar;
+  studentPayment: typeof studentPayment;
 };
 
 export const namespaces = [
@@ -84,6 +86,7 @@ export const namespaces = [
   "profile",
   "payments",
   "calendar",
+  "studentPayment",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
