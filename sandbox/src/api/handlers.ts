@@ -1,7 +1,9 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
 import { getSettings } from "./classroom";
+import { getClassrooms } from "./classroom-list";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -12,6 +14,7 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
 import { classroomRegistration } from "./student-registration";
@@ -47,4 +50,11 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/common/get-stats": getStats,
+  "/common/get-ads": getAds,
+  "/cantine/get-canteen": getCanteen,
+  "/cantine/create-canteen": createCanteen,
+  "/cantine/edit-canteen": editCanteen,
+  "/cantine/delete-canteen": deleteCanteen,
+  "/classroom/get-classrooms": getClassrooms,
 };
