@@ -1,6 +1,7 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { calendar } from "./calendar";
 import { canteen } from "./canteen";
 import { classroom } from "./classroom";
 import { classroomList } from "./classroom-list";
@@ -15,6 +16,7 @@ import { studentsCreate } from "./students-create";
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./calendar";
 export * from "./canteen";
 export * from "./classroom";
 export * from "./classroom-list";
@@ -42,6 +44,7 @@ export const operations = indexByPath(
   ...dashboard,
   ...canteen,
   ...classroomList,
+  ...calendar,
 );
 
 export type Operations = typeof operations;

@@ -1,6 +1,16 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
 import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
 import { getSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
@@ -57,4 +67,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/cantine/edit-canteen": editCanteen,
   "/cantine/delete-canteen": deleteCanteen,
   "/classroom/get-classrooms": getClassrooms,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
 };

@@ -2,6 +2,7 @@ import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
+import type calendar from "../../messages/en/calendar.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
@@ -47,6 +48,7 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  calendar: typeof calendar;
 };
 
 export const namespaces = [
@@ -72,6 +74,7 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "calendar",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
