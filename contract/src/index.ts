@@ -6,6 +6,7 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { profile } from "./profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
@@ -19,6 +20,7 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./profile";
 export * from "./school-types";
 export * from "./students";
 export * from "./students-create";
@@ -33,6 +35,7 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...profile,
 );
 
 export type Operations = typeof operations;

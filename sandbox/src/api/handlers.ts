@@ -14,6 +14,13 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import {
+  addUserDocument,
+  deleteUserDocument,
+  getUserDocuments,
+  getUserProfile,
+  updateUserDocument,
+} from "./profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -47,4 +54,9 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/common/get-user-profile": getUserProfile,
+  "/common/get-user-documents": getUserDocuments,
+  "/common/add-user-document": addUserDocument,
+  "/common/update-user-document": updateUserDocument,
+  "/common/delete-user-document": deleteUserDocument,
 };
