@@ -7,6 +7,7 @@ import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { profile } from "./profile";
+import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
@@ -22,6 +23,7 @@ export * from "./notifications";
 export * from "./operation";
 export * from "./profile";
 export * from "./school-types";
+export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
 
@@ -36,6 +38,7 @@ export const operations = indexByPath(
   ...students,
   ...studentsCreate,
   ...profile,
+  ...studentProfile,
 );
 
 export type Operations = typeof operations;

@@ -21,6 +21,16 @@ import {
   getUserProfile,
   updateUserDocument,
 } from "./profile";
+import {
+  addParentStudents,
+  deleteParentStudentRelation,
+  getAcademicInfo,
+  getStudentAbsences,
+  getStudentParents,
+  getStudentProfileMarks,
+  getStudentReceipts,
+  searchParents,
+} from "./student-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -59,4 +69,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/add-user-document": addUserDocument,
   "/common/update-user-document": updateUserDocument,
   "/common/delete-user-document": deleteUserDocument,
+  "/common/get-academic-info": getAcademicInfo,
+  "/common/get-student-absences": getStudentAbsences,
+  "/common/get-student-receipts": getStudentReceipts,
+  "/common/get-student-profile-marks": getStudentProfileMarks,
+  "/common/get-student-parents": getStudentParents,
+  "/common/search-parents": searchParents,
+  "/common/add-parent-students": addParentStudents,
+  "/common/delete-parent-student-relation": deleteParentStudentRelation,
 };

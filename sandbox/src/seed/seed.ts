@@ -6,6 +6,7 @@ import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
+import { seedStudentDocuments } from "./student-documents";
 
 const day = 86_400_000;
 
@@ -88,4 +89,5 @@ function addSchool(
     now,
     seed,
   );
+  seedStudentDocuments(db, { id: schoolId, accountId, name: demo.name }, now);
 }
