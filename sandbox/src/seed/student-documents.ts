@@ -7,9 +7,9 @@ const day = 86_400_000;
 
 /** A one-page PDF holding a few lines of text, so a seeded document opens in any viewer. */
 export function onePagePdf(lines: readonly string[]): Buffer {
-  const escape = (line: string) => line.replace(/[\\()]/g, (character) => `\\${character}`);
+  const quoted = (line: string) => line.replace(/[\\()]/g, (character) => `\\${character}`);
   const text = lines
-    .map((line, index) => `BT /F1 14 Tf 72 ${760 - index * 24} Td (${escape(line)}) Tj ET`)
+    .map((line, index) => `BT /F1 14 Tf 72 ${760 - index * 24} Td (${quoted(line)}) Tj ET`)
     .join("\n");
   const objects = [
     "<< /Type /Catalog /Pages 2 0 R >>",
