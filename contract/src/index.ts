@@ -1,17 +1,21 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { branches } from "./branches";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { parents } from "./parents";
+import { staff } from "./staff";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./branches";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -19,7 +23,9 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./parents";
 export * from "./school-types";
+export * from "./staff";
 export * from "./students";
 export * from "./students-create";
 
@@ -33,6 +39,9 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...parents,
+  ...staff,
+  ...branches,
 );
 
 export type Operations = typeof operations;

@@ -1,6 +1,7 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import { changePin, getBranches, verifyPin } from "./branches";
 import { getSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
@@ -14,6 +15,15 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
+import {
+  createSchoolStaff,
+  deleteSchoolStaff,
+  getSchoolStaffs,
+  getStaffInfo,
+  getStaffReceipts,
+  updateSchoolStaff,
+} from "./staff";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -47,4 +57,17 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/classroom/get-parents": getParents,
+  "/classroom/get-parent-info": getParentInfo,
+  "/classroom/search-school-students": searchSchoolStudents,
+  "/common/add-parent-students": addParentStudents,
+  "/classroom/get-school-staffs": getSchoolStaffs,
+  "/classroom/create-school-staff": createSchoolStaff,
+  "/common/get-staff-info": getStaffInfo,
+  "/classroom/update-school-staff": updateSchoolStaff,
+  "/classroom/delete-school-staff": deleteSchoolStaff,
+  "/common/get-staff-receipts": getStaffReceipts,
+  "/auth/get-branches": getBranches,
+  "/auth/verify-pin": verifyPin,
+  "/auth/change-pin": changePin,
 };
