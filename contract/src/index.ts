@@ -8,6 +8,7 @@ import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { parents } from "./parents";
+import { profile } from "./profile";
 import { staff } from "./staff";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
@@ -24,6 +25,7 @@ export * from "./location";
 export * from "./notifications";
 export * from "./operation";
 export * from "./parents";
+export * from "./profile";
 export * from "./school-types";
 export * from "./staff";
 export * from "./students";
@@ -42,6 +44,7 @@ export const operations = indexByPath(
   ...parents,
   ...staff,
   ...branches,
+  ...profile,
 );
 
 export type Operations = typeof operations;

@@ -17,6 +17,13 @@ import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerpr
 import { getNotifications } from "./notifications";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
 import {
+  addUserDocument,
+  deleteUserDocument,
+  getUserDocuments,
+  getUserProfile,
+  updateUserDocument,
+} from "./profile";
+import {
   createSchoolStaff,
   deleteSchoolStaff,
   getSchoolStaffs,
@@ -70,4 +77,9 @@ export const handlers: Handlers<SandboxContexts> = {
   "/auth/get-branches": getBranches,
   "/auth/verify-pin": verifyPin,
   "/auth/change-pin": changePin,
+  "/common/get-user-profile": getUserProfile,
+  "/common/get-user-documents": getUserDocuments,
+  "/common/add-user-document": addUserDocument,
+  "/common/update-user-document": updateUserDocument,
+  "/common/delete-user-document": deleteUserDocument,
 };

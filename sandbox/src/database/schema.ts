@@ -174,6 +174,24 @@ export const attachments = sqliteTable("attachments", {
   createdAt: integer("created_at").notNull(),
 });
 
+/**
+ * A document the school keeps about one of its users (a person, or a branch's account): a title, a
+ * description and the ids of its attachments, in order.
+ */
+export const userDocuments = sqliteTable(
+  "user_documents",
+  {
+    id: text("id").primaryKey(),
+    schoolId: schoolColumn(),
+    ownerId: text("owner_id").notNull(),
+    title: text("title").notNull(),
+    description: text("description").notNull(),
+    attachments: text("attachments", { mode: "json" }).$type<string[]>().notNull(),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [index("user_documents_owner").on(table.schoolId, table.ownerId)],
+);
+
 /** Keys the sandbox makes once and keeps, such as the one that signs upload URLs. */
 export const serverSecrets = sqliteTable("server_secrets", {
   name: text("name").primaryKey(),

@@ -20,6 +20,8 @@ import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type userDocuments from "../../messages/en/userDocuments.json";
+import type userProfile from "../../messages/en/userProfile.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -47,6 +49,8 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  userProfile: typeof userProfile;
+  userDocuments: typeof userDocuments;
 };
 
 export const namespaces = [
@@ -72,6 +76,8 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "userProfile",
+  "userDocuments",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
