@@ -1,12 +1,15 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { branches } from "./branches";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { parents } from "./parents";
 import { profile } from "./profile";
+import { staff } from "./staff";
 import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
@@ -14,6 +17,7 @@ import { studentsCreate } from "./students-create";
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./branches";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -21,8 +25,10 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./parents";
 export * from "./profile";
 export * from "./school-types";
+export * from "./staff";
 export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
@@ -37,6 +43,9 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...parents,
+  ...staff,
+  ...branches,
   ...profile,
   ...studentProfile,
 );

@@ -1,6 +1,7 @@
 import { z } from "zod";
 import { envelope } from "./envelope";
 import { operation } from "./operation";
+import { parentalRelation } from "./parents";
 
 const targetUser = z.object({ targetUserId: z.string().min(1) });
 const pagination = z.object({
@@ -174,10 +175,6 @@ export const getStudentProfileMarks = operation({
   reply: envelope(studentMarks),
 });
 
-export const parentalRelationValues = ["mother", "father", "guardian", "brother", "sister", "other"] as const;
-export const parentalRelation = z.enum(parentalRelationValues);
-export type ParentalRelation = z.infer<typeof parentalRelation>;
-
 export const linkedParent = z.object({
   _id: z.string(),
   parent: z.object({
@@ -220,19 +217,6 @@ export const searchParents = operation({
   ),
 });
 
-/** Links one parent to the given students with one relation. */
-export const addParentStudents = operation({
-  group: "common",
-  name: "add-parent-students",
-  access: "school",
-  body: z.object({
-    parentId: z.string().min(1),
-    students: z.array(z.string().min(1)).min(1),
-    relationData: z.object({ parentalRelation }),
-  }),
-  reply: envelope(z.object({})),
-});
-
 /** `requestId` is the link's own id. */
 export const deleteParentStudentRelation = operation({
   group: "common",
@@ -249,6 +233,5 @@ export const studentProfile = [
   getStudentProfileMarks,
   getStudentParents,
   searchParents,
-  addParentStudents,
   deleteParentStudentRelation,
 ] as const;

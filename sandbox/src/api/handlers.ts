@@ -1,6 +1,7 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import { changePin, getBranches, verifyPin } from "./branches";
 import { getSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
@@ -14,6 +15,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
 import {
   addUserDocument,
   deleteUserDocument,
@@ -22,7 +24,14 @@ import {
   updateUserDocument,
 } from "./profile";
 import {
-  addParentStudents,
+  createSchoolStaff,
+  deleteSchoolStaff,
+  getSchoolStaffs,
+  getStaffInfo,
+  getStaffReceipts,
+  updateSchoolStaff,
+} from "./staff";
+import {
   deleteParentStudentRelation,
   getAcademicInfo,
   getStudentAbsences,
@@ -64,6 +73,19 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/classroom/get-parents": getParents,
+  "/classroom/get-parent-info": getParentInfo,
+  "/classroom/search-school-students": searchSchoolStudents,
+  "/common/add-parent-students": addParentStudents,
+  "/classroom/get-school-staffs": getSchoolStaffs,
+  "/classroom/create-school-staff": createSchoolStaff,
+  "/common/get-staff-info": getStaffInfo,
+  "/classroom/update-school-staff": updateSchoolStaff,
+  "/classroom/delete-school-staff": deleteSchoolStaff,
+  "/common/get-staff-receipts": getStaffReceipts,
+  "/auth/get-branches": getBranches,
+  "/auth/verify-pin": verifyPin,
+  "/auth/change-pin": changePin,
   "/common/get-user-profile": getUserProfile,
   "/common/get-user-documents": getUserDocuments,
   "/common/add-user-document": addUserDocument,
@@ -75,6 +97,5 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/get-student-profile-marks": getStudentProfileMarks,
   "/common/get-student-parents": getStudentParents,
   "/common/search-parents": searchParents,
-  "/common/add-parent-students": addParentStudents,
   "/common/delete-parent-student-relation": deleteParentStudentRelation,
 };

@@ -6,7 +6,6 @@ import type {
   StudentAbsence,
 } from "@kelto/contract";
 import { and, desc, eq, inArray, isNull, like, or } from "drizzle-orm";
-import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import {
   attendances,
@@ -43,7 +42,6 @@ const texts = {
     fr: "Ce parent n'est pas lié à l'élève.",
     ar: "هذا الولي غير مرتبط بالتلميذ.",
   },
-  linked: { en: "Parent linked!", fr: "Parent lié !", ar: "تم ربط الولي!" },
   unlinked: { en: "Parent unlinked!", fr: "Parent dissocié !", ar: "تم فك ارتباط الولي!" },
 } satisfies Record<string, Record<Locale, string>>;
 
@@ -494,30 +492,6 @@ export function searchParents({
       })),
     },
   };
-}
-
-export function addParentStudents({
-  body,
-  context,
-}: Call<"/common/add-parent-students">): Reply<"/common/add-parent-students"> {
-  const { db, schoolId } = context;
-  const parent = presentPerson(db, schoolId, body.parentId, "parent");
-  if (parent === undefined) return refused(context, "parentMissing");
-  const students = [...new Set(body.students)];
-  if (students.some((id) => presentPerson(db, schoolId, id, "student") === undefined)) {
-    return refused(context, "studentMissing");
-  }
-  const relation = body.relationData.parentalRelation;
-  db.transaction((tx) => {
-    for (const studentId of students) {
-      // Linking again changes the relation of the link that exists.
-      tx.insert(parentLinks)
-        .values({ id: newId(), schoolId, parentId: parent.id, studentId, relation, createdAt: context.now() })
-        .onConflictDoUpdate({ target: [parentLinks.parentId, parentLinks.studentId], set: { relation } })
-        .run();
-    }
-  });
-  return { status: "success", message: texts.linked[context.locale], payload: {} };
 }
 
 export function deleteParentStudentRelation({

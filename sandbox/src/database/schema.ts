@@ -22,8 +22,8 @@ import {
 // query of a signed-in operation filters on it: that is how schools are kept apart.
 
 /** The school a row belongs to. */
-const schoolColumn = () =>
-  text("school_id")
+const schoolColumn = (name = "school_id") =>
+  text(name)
     .notNull()
     .references((): AnySQLiteColumn => schools.id);
 
@@ -200,6 +200,18 @@ export const serverSecrets = sqliteTable("server_secrets", {
 
 export type AccountRow = typeof accounts.$inferSelect;
 
+/** A branch: a school that another school's account created and manages; each has its own PIN. */
+export const branches = sqliteTable(
+  "branches",
+  {
+    id: text("id").primaryKey(),
+    ownerSchoolId: schoolColumn("owner_school_id"),
+    branchSchoolId: schoolColumn("branch_school_id"),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [uniqueIndex("branches_branch").on(table.branchSchoolId)],
+);
+
 // ---------------------------------------------------------------------------------------------
 // The school's own data: its people, teaching units, money, calendar, marks, posts, inbox,
 // notifications, canteen and fingerprints. Money is in dinars.
@@ -237,6 +249,9 @@ export const people = sqliteTable(
     role: text("role"),
     salaryType: text("salary_type", { enum: salaryTypes }),
     salaryAmount: real("salary_amount"),
+    /** Staff only: where the member lives, and the date their salary period counts from ("YYYY-MM-DD"). */
+    address: text("address"),
+    refDate: text("ref_date"),
     createdAt: integer("created_at").notNull(),
     leftAt: integer("left_at"),
   },

@@ -4,6 +4,7 @@ import { newId } from "../accounts/secret";
 import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
+import { seedBranches } from "./branches";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
 import { seedStudentDocuments } from "./student-documents";
@@ -30,6 +31,7 @@ export async function seedDatabase(db: Database, now: number, options: SeedOptio
       demoSchools.forEach((demo, index) => {
         addSchool(transaction, demo, passwordHash, now, index === 0 ? demoSize : smallSize, index + 1);
       });
+      seedBranches(transaction, passwordHash, now);
     }
     if (wantsLarge) addSchool(transaction, largeSchool, passwordHash, now, largeSize, 5000);
   });
