@@ -9,6 +9,7 @@ import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { parents } from "./parents";
 import { profile } from "./profile";
+import { receiptOperations } from "./receipts";
 import { staff } from "./staff";
 import { studentProfile } from "./student-profile";
 import { students } from "./students";
@@ -27,6 +28,7 @@ export * from "./notifications";
 export * from "./operation";
 export * from "./parents";
 export * from "./profile";
+export * from "./receipts";
 export * from "./school-types";
 export * from "./staff";
 export * from "./student-profile";
@@ -48,6 +50,7 @@ export const operations = indexByPath(
   ...branches,
   ...profile,
   ...studentProfile,
+  ...receiptOperations,
 );
 
 export type Operations = typeof operations;

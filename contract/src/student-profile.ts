@@ -2,6 +2,7 @@ import { z } from "zod";
 import { envelope } from "./envelope";
 import { operation } from "./operation";
 import { parentalRelation } from "./parents";
+import { receiptParty } from "./receipts";
 
 const targetUser = z.object({ targetUserId: z.string().min(1) });
 const pagination = z.object({
@@ -87,12 +88,6 @@ export const getStudentAbsences = operation({
     }),
   ),
 });
-
-/** A party of a receipt: a user id, or the user's record. */
-export const receiptParty = z.union([
-  z.string(),
-  z.object({ _id: z.string(), name: z.string().optional(), last: z.string().nullable().optional() }),
-]);
 
 export const historyReceipt = z.object({
   _id: z.string(),

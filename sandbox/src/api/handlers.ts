@@ -23,6 +23,7 @@ import {
   getUserProfile,
   updateUserDocument,
 } from "./profile";
+import { getReceipt, getReceipts } from "./receipts";
 import {
   createSchoolStaff,
   deleteSchoolStaff,
@@ -98,4 +99,6 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/get-student-parents": getStudentParents,
   "/common/search-parents": searchParents,
   "/common/delete-parent-student-relation": deleteParentStudentRelation,
+  "/payment/get-receipts": getReceipts,
+  "/payment/get-receipt": getReceipt,
 };

@@ -5,6 +5,7 @@ import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { seedBranches } from "./branches";
+import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
 import { seedStudentDocuments } from "./student-documents";
@@ -92,4 +93,5 @@ function addSchool(
     seed,
   );
   seedStudentDocuments(db, { id: schoolId, accountId, name: demo.name }, now);
+  seedReceiptExtras(db, schoolId, now, seed);
 }
