@@ -2,6 +2,7 @@ import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
 import { branches } from "./branches";
+import { calendar } from "./calendar";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
@@ -19,6 +20,7 @@ export * from "./account";
 export * from "./attendance";
 export * from "./auth";
 export * from "./branches";
+export * from "./calendar";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -51,6 +53,7 @@ export const operations = indexByPath(
   ...profile,
   ...studentProfile,
   ...receiptOperations,
+  ...calendar,
 );
 
 export type Operations = typeof operations;

@@ -2,6 +2,16 @@ import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { changePin, getBranches, verifyPin } from "./branches";
+import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
 import { getSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
@@ -101,4 +111,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/delete-parent-student-relation": deleteParentStudentRelation,
   "/payment/get-receipts": getReceipts,
   "/payment/get-receipt": getReceipt,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
 };

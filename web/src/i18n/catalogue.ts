@@ -2,6 +2,7 @@ import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
+import type calendar from "../../messages/en/calendar.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
@@ -53,6 +54,7 @@ export type Catalogue = {
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
   payments: typeof payments;
+  calendar: typeof calendar;
 };
 
 export const namespaces = [
@@ -81,6 +83,7 @@ export const namespaces = [
   "userProfile",
   "userDocuments",
   "payments",
+  "calendar",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
