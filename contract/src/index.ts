@@ -1,6 +1,7 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { branches } from "./branches";
 import { calendar } from "./calendar";
 import { canteen } from "./canteen";
 import { classroom } from "./classroom";
@@ -13,12 +14,18 @@ import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
 import { receiptOperations } from "./receipts";
 import { studentPayment } from "./student-payment";
+import { parents } from "./parents";
+import { profile } from "./profile";
+import { receiptOperations } from "./receipts";
+import { staff } from "./staff";
+import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
 export * from "./classroom";
@@ -34,6 +41,12 @@ export * from "./own-profile";
 export * from "./receipts";
 export * from "./school-types";
 export * from "./student-payment";
+export * from "./parents";
+export * from "./profile";
+export * from "./receipts";
+export * from "./school-types";
+export * from "./staff";
+export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
 
@@ -48,6 +61,11 @@ export const operations = indexByPath(
   ...students,
   ...studentsCreate,
   ...ownProfile,
+  ...parents,
+  ...staff,
+  ...branches,
+  ...profile,
+  ...studentProfile,
   ...receiptOperations,
   ...dashboard,
   ...canteen,

@@ -2,6 +2,7 @@ import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { getSettings, updateSettings } from "./classroom";
+import { changePin, getBranches, verifyPin } from "./branches";
 import {
   createEvent,
   getAttendanceEvent,
@@ -31,6 +32,32 @@ import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { getReceipt, getReceipts } from "./receipts";
 import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
+import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
+import {
+  addUserDocument,
+  deleteUserDocument,
+  getUserDocuments,
+  getUserProfile,
+  updateUserDocument,
+} from "./profile";
+import { getReceipt, getReceipts } from "./receipts";
+import {
+  createSchoolStaff,
+  deleteSchoolStaff,
+  getSchoolStaffs,
+  getStaffInfo,
+  getStaffReceipts,
+  updateSchoolStaff,
+} from "./staff";
+import {
+  deleteParentStudentRelation,
+  getAcademicInfo,
+  getStudentAbsences,
+  getStudentParents,
+  getStudentProfileMarks,
+  getStudentReceipts,
+  searchParents,
+} from "./student-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -66,6 +93,31 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
   "/auth/update-user": updateUser,
+  "/classroom/get-parents": getParents,
+  "/classroom/get-parent-info": getParentInfo,
+  "/classroom/search-school-students": searchSchoolStudents,
+  "/common/add-parent-students": addParentStudents,
+  "/classroom/get-school-staffs": getSchoolStaffs,
+  "/classroom/create-school-staff": createSchoolStaff,
+  "/common/get-staff-info": getStaffInfo,
+  "/classroom/update-school-staff": updateSchoolStaff,
+  "/classroom/delete-school-staff": deleteSchoolStaff,
+  "/common/get-staff-receipts": getStaffReceipts,
+  "/auth/get-branches": getBranches,
+  "/auth/verify-pin": verifyPin,
+  "/auth/change-pin": changePin,
+  "/common/get-user-profile": getUserProfile,
+  "/common/get-user-documents": getUserDocuments,
+  "/common/add-user-document": addUserDocument,
+  "/common/update-user-document": updateUserDocument,
+  "/common/delete-user-document": deleteUserDocument,
+  "/common/get-academic-info": getAcademicInfo,
+  "/common/get-student-absences": getStudentAbsences,
+  "/common/get-student-receipts": getStudentReceipts,
+  "/common/get-student-profile-marks": getStudentProfileMarks,
+  "/common/get-student-parents": getStudentParents,
+  "/common/search-parents": searchParents,
+  "/common/delete-parent-student-relation": deleteParentStudentRelation,
   "/payment/get-receipts": getReceipts,
   "/payment/get-receipt": getReceipt,
   "/common/get-stats": getStats,

@@ -26,6 +26,8 @@ import type sideBar from "../../messages/en/side-bar.json";
 import type studentPayment from "../../messages/en/studentPayment.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type userDocuments from "../../messages/en/userDocuments.json";
+import type userProfile from "../../messages/en/userProfile.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -55,6 +57,8 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  userProfile: typeof userProfile;
+  userDocuments: typeof userDocuments;
   payments: typeof payments;
   calendar: typeof calendar;
   studentPayment: typeof studentPayment;
@@ -86,6 +90,8 @@ export const namespaces = [
   "createUser",
   "badges",
   "profile",
+  "userProfile",
+  "userDocuments",
   "payments",
   "calendar",
   "studentPayment",
