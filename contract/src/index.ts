@@ -6,8 +6,10 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { paymentOut } from "./payment-out";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
+import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
@@ -19,9 +21,11 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./payment-out";
 export * from "./school-types";
 export * from "./students";
 export * from "./students-create";
+export * from "./teachers";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -33,6 +37,8 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...teachers,
+  ...paymentOut,
 );
 
 export type Operations = typeof operations;

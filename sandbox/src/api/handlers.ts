@@ -14,8 +14,18 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
+import {
+  addSchoolTeacher,
+  getTeacherClassrooms,
+  getTeacherInfo,
+  getTeacherReceipts,
+  getTeachers,
+  searchTeachers,
+  updateTeacherRelation,
+} from "./teachers";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -47,4 +57,14 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/classroom/get-teachers": getTeachers,
+  "/classroom/search-teachers": searchTeachers,
+  "/classroom/add-school-teacher": addSchoolTeacher,
+  "/classroom/get-teacher-info": getTeacherInfo,
+  "/classroom/update-teacher-relation": updateTeacherRelation,
+  "/classroom/get-teacher-classrooms": getTeacherClassrooms,
+  "/classroom/get-teacher-receipts": getTeacherReceipts,
+  "/payment/search-payment-out-user": searchPaymentOutUser,
+  "/common/calculate-teacher-salary": calculateTeacherSalary,
+  "/payment/create-payment-out": createPaymentOut,
 };

@@ -219,6 +219,8 @@ export const people = sqliteTable(
     role: text("role"),
     salaryType: text("salary_type", { enum: salaryTypes }),
     salaryAmount: real("salary_amount"),
+    /** What the school still owes the person on their salary; negative when it paid ahead. */
+    salaryDebt: real("salary_debt").notNull().default(0),
     createdAt: integer("created_at").notNull(),
     leftAt: integer("left_at"),
   },
