@@ -3,6 +3,7 @@ import type accountVerification from "../../messages/en/account-verification.jso
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createTeacher from "../../messages/en/createTeacher.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
@@ -20,6 +21,7 @@ import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type teachers from "../../messages/en/teachers.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -47,6 +49,8 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  teachers: typeof teachers;
+  createTeacher: typeof createTeacher;
 };
 
 export const namespaces = [
@@ -72,6 +76,8 @@ export const namespaces = [
   "fingerprint",
   "createUser",
   "badges",
+  "teachers",
+  "createTeacher",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

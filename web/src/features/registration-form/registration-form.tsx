@@ -3,7 +3,6 @@
 import { zodResolver } from "@hookform/resolvers/zod";
 import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
-import { useTranslations } from "next-intl";
 import { useMemo, useState } from "react";
 import { useForm } from "react-hook-form";
 import type { CardRole } from "@/components/access-card";
@@ -24,6 +23,11 @@ import {
   type RequiredField,
   registrationSchema,
 } from "./registration-values";
+import {
+  type RegistrationWording,
+  RegistrationWordingContext,
+  useRegistrationTexts,
+} from "./registration-wording";
 import { SidePanel } from "./side-panel";
 import { type AfterRegistration, useRegistration } from "./use-registration";
 
@@ -31,6 +35,8 @@ export type RegistrationFormProps = {
   /** Who is registered: the platform's user type and the role printed on the card. */
   userType: RegisteredUserType;
   cardRole: CardRole;
+  /** The page's own words for the title, hints, badge and replies. */
+  wording?: RegistrationWording;
 };
 
 const requiredLabel: Record<RequiredField, "firstName" | "lastName" | "password" | "gender" | "email"> = {
@@ -42,8 +48,16 @@ const requiredLabel: Record<RequiredField, "firstName" | "lastName" | "password"
 };
 
 /** The one registration form: two steps, a side panel with preview and progress, three ways to register. */
-export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) {
-  const t = useTranslations("createUser");
+export function RegistrationForm({ wording = {}, ...props }: RegistrationFormProps) {
+  return (
+    <RegistrationWordingContext.Provider value={wording}>
+      <RegistrationFormBody {...props} />
+    </RegistrationWordingContext.Provider>
+  );
+}
+
+function RegistrationFormBody({ userType, cardRole }: Omit<RegistrationFormProps, "wording">) {
+  const t = useRegistrationTexts();
   const router = useRouter();
   const [step, setStep] = useState(0);
   const schema = useMemo(() => registrationSchema(), []);

@@ -1,7 +1,6 @@
 "use client";
 
 import { ImageUp, RotateCcw } from "lucide-react";
-import { useTranslations } from "next-intl";
 import { useRef } from "react";
 import { Avatar } from "@/components/ui/avatar";
 import { Badge } from "@/components/ui/badge";
@@ -12,6 +11,7 @@ import { Label } from "@/components/ui/label";
 import { Progress } from "@/components/ui/progress";
 import { Spinner } from "@/components/ui/spinner";
 import { type RegistrationValues, registrationProgress } from "./registration-values";
+import { useRegistrationTexts } from "./registration-wording";
 
 export type SidePanelProps = {
   values: RegistrationValues;
@@ -46,7 +46,7 @@ function Step({ title, hint, percent }: { title: string; hint: string; percent: 
 
 /** The identifier switch, the live preview with its picture upload, the progress and "Reset". */
 export function SidePanel({ values, badge, uploading, onPicture, onSwitch, onReset }: SidePanelProps) {
-  const t = useTranslations("createUser");
+  const t = useRegistrationTexts();
   const chooser = useRef<HTMLInputElement>(null);
   const progress = registrationProgress(values);
   const initials = `${values.name.trim().charAt(0)}${values.last.trim().charAt(0)}`.toUpperCase();
