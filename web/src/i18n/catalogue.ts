@@ -13,6 +13,7 @@ import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
+import type paymentOut from "../../messages/en/paymentOut.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
@@ -51,6 +52,7 @@ export type Catalogue = {
   badges: typeof badges;
   teachers: typeof teachers;
   createTeacher: typeof createTeacher;
+  paymentOut: typeof paymentOut;
 };
 
 export const namespaces = [
@@ -78,6 +80,7 @@ export const namespaces = [
   "badges",
   "teachers",
   "createTeacher",
+  "paymentOut",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
