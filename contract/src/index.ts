@@ -1,12 +1,19 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { branches } from "./branches";
+import { calendar } from "./calendar";
 import { classroom } from "./classroom";
 import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { parents } from "./parents";
 import { paymentOut } from "./payment-out";
+import { profile } from "./profile";
+import { receiptOperations } from "./receipts";
+import { staff } from "./staff";
+import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 import { teachers } from "./teachers";
@@ -14,6 +21,8 @@ import { teachers } from "./teachers";
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./branches";
+export * from "./calendar";
 export * from "./classroom";
 export * from "./common";
 export * from "./envelope";
@@ -21,8 +30,13 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./parents";
 export * from "./payment-out";
+export * from "./profile";
+export * from "./receipts";
 export * from "./school-types";
+export * from "./staff";
+export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
 export * from "./teachers";
@@ -39,6 +53,13 @@ export const operations = indexByPath(
   ...studentsCreate,
   ...teachers,
   ...paymentOut,
+  ...parents,
+  ...staff,
+  ...branches,
+  ...profile,
+  ...studentProfile,
+  ...receiptOperations,
+  ...calendar,
 );
 
 export type Operations = typeof operations;

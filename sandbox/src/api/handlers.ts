@@ -1,6 +1,17 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
+import { changePin, getBranches, verifyPin } from "./branches";
+import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
 import { getSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
@@ -14,7 +25,33 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
 import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
+import {
+  addUserDocument,
+  deleteUserDocument,
+  getUserDocuments,
+  getUserProfile,
+  updateUserDocument,
+} from "./profile";
+import { getReceipt, getReceipts } from "./receipts";
+import {
+  createSchoolStaff,
+  deleteSchoolStaff,
+  getSchoolStaffs,
+  getStaffInfo,
+  getStaffReceipts,
+  updateSchoolStaff,
+} from "./staff";
+import {
+  deleteParentStudentRelation,
+  getAcademicInfo,
+  getStudentAbsences,
+  getStudentParents,
+  getStudentProfileMarks,
+  getStudentReceipts,
+  searchParents,
+} from "./student-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 import {
@@ -67,4 +104,39 @@ export const handlers: Handlers<SandboxContexts> = {
   "/payment/search-payment-out-user": searchPaymentOutUser,
   "/common/calculate-teacher-salary": calculateTeacherSalary,
   "/payment/create-payment-out": createPaymentOut,
+  "/classroom/get-parents": getParents,
+  "/classroom/get-parent-info": getParentInfo,
+  "/classroom/search-school-students": searchSchoolStudents,
+  "/common/add-parent-students": addParentStudents,
+  "/classroom/get-school-staffs": getSchoolStaffs,
+  "/classroom/create-school-staff": createSchoolStaff,
+  "/common/get-staff-info": getStaffInfo,
+  "/classroom/update-school-staff": updateSchoolStaff,
+  "/classroom/delete-school-staff": deleteSchoolStaff,
+  "/common/get-staff-receipts": getStaffReceipts,
+  "/auth/get-branches": getBranches,
+  "/auth/verify-pin": verifyPin,
+  "/auth/change-pin": changePin,
+  "/common/get-user-profile": getUserProfile,
+  "/common/get-user-documents": getUserDocuments,
+  "/common/add-user-document": addUserDocument,
+  "/common/update-user-document": updateUserDocument,
+  "/common/delete-user-document": deleteUserDocument,
+  "/common/get-academic-info": getAcademicInfo,
+  "/common/get-student-absences": getStudentAbsences,
+  "/common/get-student-receipts": getStudentReceipts,
+  "/common/get-student-profile-marks": getStudentProfileMarks,
+  "/common/get-student-parents": getStudentParents,
+  "/common/search-parents": searchParents,
+  "/common/delete-parent-student-relation": deleteParentStudentRelation,
+  "/payment/get-receipts": getReceipts,
+  "/payment/get-receipt": getReceipt,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
 };

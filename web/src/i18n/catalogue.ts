@@ -2,6 +2,7 @@ import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
+import type calendar from "../../messages/en/calendar.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type createTeacher from "../../messages/en/createTeacher.json";
 import type createUser from "../../messages/en/createUser.json";
@@ -14,6 +15,7 @@ import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
 import type paymentOut from "../../messages/en/paymentOut.json";
+import type payments from "../../messages/en/payments.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
@@ -23,6 +25,8 @@ import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type teachers from "../../messages/en/teachers.json";
+import type userDocuments from "../../messages/en/userDocuments.json";
+import type userProfile from "../../messages/en/userProfile.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -53,6 +57,10 @@ export type Catalogue = {
   teachers: typeof teachers;
   createTeacher: typeof createTeacher;
   paymentOut: typeof paymentOut;
+  userProfile: typeof userProfile;
+  userDocuments: typeof userDocuments;
+  payments: typeof payments;
+  calendar: typeof calendar;
 };
 
 export const namespaces = [
@@ -81,6 +89,10 @@ export const namespaces = [
   "teachers",
   "createTeacher",
   "paymentOut",
+  "userProfile",
+  "userDocuments",
+  "payments",
+  "calendar",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

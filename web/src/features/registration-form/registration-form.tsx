@@ -11,12 +11,13 @@ import { Card } from "@/components/ui/card";
 import { Stepper } from "@/components/ui/stepper";
 import { alert } from "@/lib/alerts";
 import { useUploadFiles } from "@/lib/uploads";
-import { BasicStep } from "./basic-step";
+import { BasicStep, type SchoolTypeChoice } from "./basic-step";
 import { DetailsStep } from "./details-step";
 import {
   basicFields,
   defaultValues,
   identifierFields,
+  kindOf,
   missingFields,
   type RegisteredUserType,
   type RegistrationValues,
@@ -37,14 +38,20 @@ export type RegistrationFormProps = {
   cardRole: CardRole;
   /** The page's own words for the title, hints, badge and replies. */
   wording?: RegistrationWording;
+  /** A branch's type: its label and choices, in the page's words. Only for `userType` "school". */
+  schoolTypes?: SchoolTypeChoice;
 };
 
-const requiredLabel: Record<RequiredField, "firstName" | "lastName" | "password" | "gender" | "email"> = {
+const requiredLabel: Record<
+  Exclude<RequiredField, "schoolType">,
+  "firstName" | "lastName" | "password" | "gender" | "email" | "phone"
+> = {
   name: "firstName",
   last: "lastName",
   password: "password",
   gender: "gender",
   email: "email",
+  phoneNumber: "phone",
 };
 
 /** The one registration form: two steps, a side panel with preview and progress, three ways to register. */
@@ -56,17 +63,23 @@ export function RegistrationForm({ wording = {}, ...props }: RegistrationFormPro
   );
 }
 
-function RegistrationFormBody({ userType, cardRole }: Omit<RegistrationFormProps, "wording">) {
+function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<RegistrationFormProps, "wording">) {
   const t = useRegistrationTexts();
   const router = useRouter();
+  const kind = kindOf(userType);
   const [step, setStep] = useState(0);
-  const schema = useMemo(() => registrationSchema(), []);
-  const form = useForm<RegistrationValues>({ resolver: zodResolver(schema), defaultValues: defaultValues() });
+  const schema = useMemo(() => registrationSchema(undefined, kind), [kind]);
+  const form = useForm<RegistrationValues>({
+    resolver: zodResolver(schema),
+    defaultValues: defaultValues(kind),
+  });
   const values = form.watch();
-  const missing = missingFields(values);
+  const missing = missingFields(values, kind);
+  const labelOf = (field: RequiredField) =>
+    field === "schoolType" ? (schoolTypes?.label ?? field) : t(requiredLabel[field]);
 
   function reset() {
-    form.reset(defaultValues());
+    form.reset(defaultValues(kind));
     setStep(0);
   }
 
@@ -84,7 +97,7 @@ function RegistrationFormBody({ userType, cardRole }: Omit<RegistrationFormProps
   });
 
   const stepOneFields = () =>
-    basicFields.filter((field) => field !== "email" || !form.getValues("generateNewIdentifier"));
+    basicFields(kind).filter((field) => field !== "email" || !form.getValues("generateNewIdentifier"));
 
   async function registerAfterStepOne(after: AfterRegistration) {
     if (await form.trigger(stepOneFields())) register(form.getValues(), after);
@@ -134,10 +147,14 @@ function RegistrationFormBody({ userType, cardRole }: Omit<RegistrationFormProps
               void next();
             }}
           >
-            {step === 0 ? <BasicStep form={form} /> : <DetailsStep form={form} />}
+            {step === 0 ? (
+              <BasicStep form={form} kind={kind} schoolTypes={schoolTypes} />
+            ) : (
+              <DetailsStep form={form} kind={kind} />
+            )}
             {missing.length > 0 && (
               <p role="status" className="text-sm text-warning-foreground text-amber-600">
-                {t("missingFields")}: {missing.map((field) => t(requiredLabel[field])).join(", ")}
+                {t("missingFields")}: {missing.map(labelOf).join(", ")}
               </p>
             )}
             <div className="flex flex-wrap items-center justify-between gap-2 border-t pt-4">
@@ -175,6 +192,7 @@ function RegistrationFormBody({ userType, cardRole }: Omit<RegistrationFormProps
           </form>
         </Card>
         <SidePanel
+          kind={kind}
           values={values}
           badge={t("badge")}
           uploading={upload.isPending}

@@ -6,21 +6,8 @@ import type { Catalogue } from "@/i18n/catalogue";
 
 type TextKey = keyof Catalogue["createUser"];
 
-/** What a page registering a teacher or a parent words its own way; the rest is the form's own text. */
-export type RegistrationWording = Partial<
-  Record<
-    | "title"
-    | "subtitle"
-    | "generateIdentifierHint"
-    | "badge"
-    | "basicInfoHint"
-    | "profilePictureHint"
-    | "studentCreated"
-    | "createdMessage"
-    | "creationFailed",
-    string
-  >
->;
+/** What a page registering a teacher, a parent or a branch words its own way; the rest is the form's own text. */
+export type RegistrationWording = Partial<Record<TextKey, string>>;
 
 export const RegistrationWordingContext = createContext<RegistrationWording>({});
 

@@ -49,7 +49,7 @@ export function useRegistration({
         }
         const created: CardUser = {
           name: body.userData.name,
-          last: body.userData.last,
+          last: body.userData.last ?? "",
           email: reply?.payload?.generatedEmail ?? body.userData.email ?? "",
           phoneNumber: body.userData.phoneNumber,
           profilePicture: body.userData.profilePicture,
