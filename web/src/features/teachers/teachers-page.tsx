@@ -1,6 +1,6 @@
 "use client";
 
-import type { TeacherRow } from "@kelto/contract";
+import { type TeacherRow, teacherPaymentStatuses, teacherSalaryFilters } from "@kelto/contract";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
@@ -14,18 +14,26 @@ import {
   ListTable,
   StatsRow,
 } from "@/components/list";
+import { FilterDialog } from "@/components/profile";
 import { alert } from "@/lib/alerts";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
 import { AddTeacherDialog } from "./add-teacher-dialog";
 import { isKnownSalaryType } from "./salary-text";
 import { cardUserOf } from "./teacher-card";
 import { teacherColumns } from "./teacher-columns";
-import { TeacherFilterDialog } from "./teacher-filter-dialog";
 import { teacherPaths } from "./teacher-paths";
 import { useTeacherRemoval } from "./teacher-removal";
 import { type TeacherRowActions, TeacherRowMenu } from "./teacher-row-menu";
 import { useTeacherCard } from "./use-teacher-card";
 import { type TeacherFilters, useTeachersList } from "./use-teachers-list";
+
+/** The dialog's choice as the list's filters; a value the list does not know is dropped. */
+export function filtersOf(choice: Record<string, string[]>): TeacherFilters {
+  return {
+    paymentStatus: teacherPaymentStatuses.filter((value) => choice.paymentStatus?.includes(value)),
+    salaryType: teacherSalaryFilters.filter((value) => choice.salaryType?.includes(value)),
+  };
+}
 
 /** The school's teachers a page at a time, with how each is paid and what can be done for them. */
 export function TeachersPage() {
@@ -143,11 +151,24 @@ export function TeachersPage() {
         onPageSizeChange={list.setPageSize}
       />
 
-      <TeacherFilterDialog
+      <FilterDialog
         open={filterOpen}
         onOpenChange={setFilterOpen}
-        selected={filters}
-        onApply={list.setFilters}
+        title={t("filter.title")}
+        groups={[
+          {
+            id: "paymentStatus",
+            title: t("filter.paymentStatus"),
+            options: teacherPaymentStatuses.map((value) => ({ value, label: t(`paymentStatuses.${value}`) })),
+          },
+          {
+            id: "salaryType",
+            title: t("filter.salaryType"),
+            options: teacherSalaryFilters.map((value) => ({ value, label: t(`salaryFilters.${value}`) })),
+          },
+        ]}
+        selected={{ paymentStatus: filters.paymentStatus, salaryType: filters.salaryType }}
+        onApply={(choice) => list.setFilters(filtersOf(choice))}
       />
       <AddOrCreateDialog
         open={choiceOpen}
