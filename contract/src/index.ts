@@ -15,12 +15,14 @@ import { ownProfile } from "./own-profile";
 import { receiptOperations } from "./receipts";
 import { studentPayment } from "./student-payment";
 import { parents } from "./parents";
+import { paymentOut } from "./payment-out";
 import { profile } from "./profile";
 import { receiptOperations } from "./receipts";
 import { staff } from "./staff";
 import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
+import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
@@ -42,6 +44,7 @@ export * from "./receipts";
 export * from "./school-types";
 export * from "./student-payment";
 export * from "./parents";
+export * from "./payment-out";
 export * from "./profile";
 export * from "./receipts";
 export * from "./school-types";
@@ -49,6 +52,7 @@ export * from "./staff";
 export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
+export * from "./teachers";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -61,6 +65,8 @@ export const operations = indexByPath(
   ...students,
   ...studentsCreate,
   ...ownProfile,
+  ...teachers,
+  ...paymentOut,
   ...parents,
   ...staff,
   ...branches,

@@ -33,6 +33,7 @@ import { updateUser } from "./own-profile";
 import { getReceipt, getReceipts } from "./receipts";
 import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
+import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
 import {
   addUserDocument,
   deleteUserDocument,
@@ -60,6 +61,15 @@ import {
 } from "./student-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
+import {
+  addSchoolTeacher,
+  getTeacherClassrooms,
+  getTeacherInfo,
+  getTeacherReceipts,
+  getTeachers,
+  searchTeachers,
+  updateTeacherRelation,
+} from "./teachers";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -93,6 +103,16 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
   "/auth/update-user": updateUser,
+  "/classroom/get-teachers": getTeachers,
+  "/classroom/search-teachers": searchTeachers,
+  "/classroom/add-school-teacher": addSchoolTeacher,
+  "/classroom/get-teacher-info": getTeacherInfo,
+  "/classroom/update-teacher-relation": updateTeacherRelation,
+  "/classroom/get-teacher-classrooms": getTeacherClassrooms,
+  "/classroom/get-teacher-receipts": getTeacherReceipts,
+  "/payment/search-payment-out-user": searchPaymentOutUser,
+  "/common/calculate-teacher-salary": calculateTeacherSalary,
+  "/payment/create-payment-out": createPaymentOut,
   "/classroom/get-parents": getParents,
   "/classroom/get-parent-info": getParentInfo,
   "/classroom/search-school-students": searchSchoolStudents,

@@ -253,6 +253,8 @@ export const people = sqliteTable(
     role: text("role"),
     salaryType: text("salary_type", { enum: salaryTypes }),
     salaryAmount: real("salary_amount"),
+    /** What the school still owes the person on their salary; negative when it paid ahead. */
+    salaryDebt: real("salary_debt").notNull().default(0),
     /** Staff only: where the member lives, and the date their salary period counts from ("YYYY-MM-DD"). */
     address: text("address"),
     refDate: text("ref_date"),

@@ -8,6 +8,7 @@ import type connectivity from "../../messages/en/connectivity.json";
 import type createParent from "../../messages/en/createParent.json";
 import type createSchool from "../../messages/en/createSchool.json";
 import type createStaff from "../../messages/en/createStaff.json";
+import type createTeacher from "../../messages/en/createTeacher.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
@@ -17,6 +18,7 @@ import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
+import type paymentOut from "../../messages/en/paymentOut.json";
 import type payments from "../../messages/en/payments.json";
 import type parentProfile from "../../messages/en/parentProfile.json";
 import type parents from "../../messages/en/parents.json";
@@ -34,6 +36,7 @@ import type staff from "../../messages/en/staff.json";
 import type staffProfile from "../../messages/en/staffProfile.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type teachers from "../../messages/en/teachers.json";
 import type userDocuments from "../../messages/en/userDocuments.json";
 import type userProfile from "../../messages/en/userProfile.json";
 import type { Locale } from "./routing";
@@ -65,6 +68,9 @@ export type Catalogue = {
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  teachers: typeof teachers;
+  createTeacher: typeof createTeacher;
+  paymentOut: typeof paymentOut;
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
   payments: typeof payments;
@@ -106,6 +112,9 @@ export const namespaces = [
   "createUser",
   "badges",
   "profile",
+  "teachers",
+  "createTeacher",
+  "paymentOut",
   "userProfile",
   "userDocuments",
   "payments",
