@@ -1,7 +1,6 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
-import { getSettings, updateSettings } from "./classroom";
 import { changePin, getBranches, verifyPin } from "./branches";
 import {
   createEvent,
@@ -14,7 +13,7 @@ import {
   updateEvent,
 } from "./calendar";
 import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
-import { getSettings } from "./classroom";
+import { getSettings, updateSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
 import {
   canDeleteSchoolUser,
@@ -30,8 +29,6 @@ import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
-import { getReceipt, getReceipts } from "./receipts";
-import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
 import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
 import {
@@ -50,6 +47,7 @@ import {
   getStaffReceipts,
   updateSchoolStaff,
 } from "./staff";
+import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import {
   deleteParentStudentRelation,
   getAcademicInfo,
