@@ -2,7 +2,7 @@
 // prints (the web view ignores print() under automation), so the window is started a second time
 // without the driver, on the same home and so the same signed-in school, with a page script that
 // picks the students in the list as the operator does and presses "Print Cards". GTK's own dialog
-// then opens on its file printer, and a key press on it writes the PDF.
+// then opens with only its file printer, which writes the PDF once it is picked and printed to.
 import { type ChildProcess, execFile, spawn } from "node:child_process";
 import { mkdir, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
 import path from "node:path";
