@@ -2,7 +2,7 @@
 // prints (the web view ignores print() under automation), so the window is started a second time
 // without the driver, on the same home and so the same signed-in school, with a page script that
 // picks the students in the list as the operator does and presses "Print Cards". GTK's own dialog
-// then opens on its file printer, and a key press on it writes the PDF.
+// then opens with only its file printer, which writes the PDF once it is picked and printed to.
 import { type ChildProcess, execFile, spawn } from "node:child_process";
 import { mkdir, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
 import path from "node:path";
@@ -30,10 +30,14 @@ const screenshot = (file: string) =>
   ]);
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/** Which rows of the students list to print: the first `count` after searching for `search`. */
+/**
+ * Which rows of the students list to print: the first `count` after searching for `search`; with
+ * `withArabicName`, the last of them gives way to the first row named in Arabic unless one is in.
+ */
 export interface CardSelection {
   search?: string;
   count: number;
+  withArabicName?: boolean;
 }
 
 /** The page script: on the students list of the top frame, searches, ticks the first rows and presses "Print Cards". */
@@ -61,11 +65,17 @@ function selectionScript(selection: CardSelection): string {
       await until(() => rows().length === 1 && rows()[0].textContent.includes(selection.search));
     }
     await until(() => rows().length >= selection.count);
+    const chosen = rows().slice(0, selection.count);
+    const arabic = (row) => /[\u0600-\u06ff]/.test(row.textContent);
+    if (selection.withArabicName && !chosen.some(arabic)) {
+      const named = rows().find(arabic);
+      if (named) chosen[chosen.length - 1] = named;
+    }
     // One at a time, as a hand does: each tick is drawn before the next.
-    for (let index = 0; index < selection.count; index++) {
-      const box = () => rows()[index].querySelector('[role="checkbox"][aria-label="Select row"]');
-      box().click();
-      await until(() => box().getAttribute("aria-checked") === "true");
+    for (const row of chosen) {
+      const box = row.querySelector('[role="checkbox"][aria-label="Select row"]');
+      box.click();
+      await until(() => box.getAttribute("aria-checked") === "true");
     }
     const button = () => [...document.querySelectorAll("button")].find((each) =>
       each.textContent.trim() === "Print Cards");

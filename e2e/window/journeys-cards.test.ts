@@ -8,7 +8,7 @@ import { afterAll, beforeAll, expect, test } from "vitest";
 import { connectUsbScanner, deviceOptions, startUsbScanner, type UsbScanner } from "./attendance-devices";
 import { printCardsToPdf, readPrintout } from "./card-printing";
 import { controls } from "./controls";
-import { launchKelto } from "./kelto-window";
+import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn, visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 import { cardPrefix, openSchoolFixture, type SchoolFixture } from "./school-fixture";
@@ -25,7 +25,17 @@ beforeAll(async () => {
   scratch = await mkdtemp(path.join(tmpdir(), "kelto-cards-"));
   home = path.join(scratch, "home");
   serial = await startUsbScanner("serial");
+  // The school signs in once; every window after this one, driven or printing, finds it signed in.
+  const first = await launchKelto({ home });
+  try {
+    await signIn(first);
+  } finally {
+    await first.close();
+  }
 });
+
+const signedIn = (kelto: KeltoWindow) =>
+  kelto.waitFor(`location.pathname.includes("/u/") && document.readyState === "complete"`, 30_000);
 
 afterAll(async () => {
   await serial?.stop();
@@ -41,7 +51,7 @@ test("a student registered on the creation page is marked present by the card pr
   const registered = { name: "Rania", last: "Ouaddah" };
   const driven = await launchKelto({ home });
   try {
-    await signIn(driven);
+    await signedIn(driven);
     await visit(driven, "/en/u/students/create/");
     const page = controls(driven);
     await page.fill("First Name", registered.name);
@@ -74,7 +84,7 @@ test("a student registered on the creation page is marked present by the card pr
   // The code read from the paper, sent through the serial scanner.
   const kelto = await launchKelto(deviceOptions({ scanner: serial, home }));
   try {
-    await kelto.waitFor(`location.pathname.includes("/u/") && document.readyState === "complete"`, 30_000);
+    await signedIn(kelto);
     await connectUsbScanner(kelto, serial);
     serial.scan(pages[0]?.codes[0] ?? "");
     await controls(kelto).waitShown("heading", "Marked present");
@@ -94,7 +104,8 @@ test("cards printed from the list lie eight to an A4 page, and every code reads 
     [8, [8]],
     [9, [8, 1]],
   ] as const) {
-    const pages = await readPrintout(await printCardsToPdf(home, { count }, `cards-${count}`));
+    const pdf = await printCardsToPdf(home, { count, withArabicName: true }, `cards-${count}`);
+    const pages = await readPrintout(pdf);
     expect(pages.map((each) => cardsOn(each.text))).toEqual(perPage);
     expect(pages.map((each) => each.codes.length)).toEqual(perPage);
     const codes = pages.flatMap((each) => each.codes);
@@ -103,5 +114,7 @@ test("cards printed from the list lie eight to an A4 page, and every code reads 
       expect(code.startsWith(cardPrefix)).toBe(true);
       expect(keys.has(code.slice(cardPrefix.length))).toBe(true);
     }
+    // The Arabic name is set in joined letter forms, which the PDF's text gives back as such.
+    expect(pages.map((each) => each.text).join("")).toMatch(/[\ufe70-\ufefc]/u);
   }
 }, 240_000);

@@ -14,7 +14,7 @@ import type { ScanPhase } from "./scan-phase";
 import { createScanQueue } from "./scan-queue";
 import { AttendanceScannerContext, type AttendanceScannerContextValue } from "./scanner-context";
 import { sendScan } from "./send-scan";
-import { playTone } from "./tones";
+import { playToneAfterPaint } from "./tones";
 import { useCameraControl } from "./use-camera-control";
 import { useFingerprintControl } from "./use-fingerprint-control";
 import { useUsbScannerControl } from "./use-usb-scanner-control";
@@ -43,7 +43,7 @@ export function AttendanceScannerProvider({ children }: { children: ReactNode })
     createScanQueue({
       send: sendScan,
       show: setPhase,
-      tone: playTone,
+      tone: playToneAfterPaint,
       alertWindow: () => {
         bridge.alertWindow().catch(() => {});
       },

@@ -40,6 +40,9 @@ export function ScanDialog({ phase, ...actions }: { phase: ScanPhase } & ScanDia
     >
       <DialogContent
         className="max-w-[440px] gap-4"
+        // Every scan redraws this dialog over the page; a blurred backdrop made each of those
+        // frames cost the web view a tenth of a second and more.
+        overlayClassName="backdrop-blur-none"
         showCloseButton={!resolving}
         onEscapeKeyDown={(event) => resolving && event.preventDefault()}
         onInteractOutside={(event) => resolving && event.preventDefault()}

@@ -16,6 +16,7 @@ export type ScanQueueWiring = {
   /** Sends a scan to the platform; resolves to the reply's payload, rejects when it was not answered. */
   send(scan: Scan, choice: ScanChoice): Promise<ScanPayload>;
   show(phase: ScanPhase): void;
+  /** Sounds the outcome; called once the outcome is shown. */
   tone(tone: Tone): void;
   /** Asks for the operator's attention when a choice is waiting. */
   alertWindow(): void;
@@ -66,8 +67,8 @@ export function createScanQueue(wiring: ScanQueueWiring) {
       (payload) => {
         if (sent !== generation) return;
         const outcome = outcomeOf(scan, payload);
-        wiring.tone(outcome.tone);
         show(outcome.phase);
+        wiring.tone(outcome.tone);
         if (outcome.final) {
           busy = false;
           serve();
@@ -81,8 +82,8 @@ export function createScanQueue(wiring: ScanQueueWiring) {
         if (scan.kind === "card" && lastAccepted?.raw === scan.raw && lastAccepted.at === scan.at) {
           lastAccepted = null;
         }
-        wiring.tone("error");
         show(failedPhase(failureMessage(reason)));
+        wiring.tone("error");
         busy = false;
         serve();
       },
@@ -110,8 +111,8 @@ export function createScanQueue(wiring: ScanQueueWiring) {
     accept(scan: Scan): void {
       if (isRepeat(lastAccepted, scan)) {
         if (!busy) {
-          wiring.tone("info");
           show(alreadyScannedPhase);
+          wiring.tone("info");
         }
         return;
       }

@@ -42,3 +42,12 @@ export function playTone(tone: Tone): void {
     // A tone is a courtesy; the dialog says the same.
   }
 }
+
+/**
+ * Plays the tone once the frame showing its outcome is painted: starting the web view's audio
+ * output holds the page's thread for tens of milliseconds, which must not delay the result.
+ */
+export function playToneAfterPaint(tone: Tone): void {
+  if (typeof window === "undefined") return;
+  window.requestAnimationFrame(() => window.setTimeout(() => playTone(tone), 0));
+}
