@@ -20,6 +20,7 @@ import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type studentProfile from "../../messages/en/studentProfile.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type userDocuments from "../../messages/en/userDocuments.json";
@@ -53,6 +54,7 @@ export type Catalogue = {
   badges: typeof badges;
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
+  studentProfile: typeof studentProfile;
   payments: typeof payments;
   calendar: typeof calendar;
 };
@@ -82,6 +84,7 @@ export const namespaces = [
   "badges",
   "userProfile",
   "userDocuments",
+  "studentProfile",
   "payments",
   "calendar",
 ] as const satisfies readonly (keyof Catalogue)[];
