@@ -4,6 +4,9 @@ import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createParent from "../../messages/en/createParent.json";
+import type createSchool from "../../messages/en/createSchool.json";
+import type createStaff from "../../messages/en/createStaff.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
@@ -14,13 +17,18 @@ import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
 import type payments from "../../messages/en/payments.json";
+import type parentProfile from "../../messages/en/parentProfile.json";
+import type parents from "../../messages/en/parents.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
+import type schools from "../../messages/en/schools.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type studentProfile from "../../messages/en/studentProfile.json";
+import type staff from "../../messages/en/staff.json";
+import type staffProfile from "../../messages/en/staffProfile.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type userDocuments from "../../messages/en/userDocuments.json";
@@ -57,6 +65,14 @@ export type Catalogue = {
   studentProfile: typeof studentProfile;
   payments: typeof payments;
   calendar: typeof calendar;
+  parents: typeof parents;
+  createParent: typeof createParent;
+  parentProfile: typeof parentProfile;
+  staff: typeof staff;
+  createStaff: typeof createStaff;
+  staffProfile: typeof staffProfile;
+  schools: typeof schools;
+  createSchool: typeof createSchool;
 };
 
 export const namespaces = [
@@ -87,6 +103,14 @@ export const namespaces = [
   "studentProfile",
   "payments",
   "calendar",
+  "parents",
+  "createParent",
+  "parentProfile",
+  "staff",
+  "createStaff",
+  "staffProfile",
+  "schools",
+  "createSchool",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
