@@ -6,6 +6,7 @@ import { accounts, attachments, people, userDocuments } from "../database/schema
 import type { Locale } from "../messages";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
+import { branchOf } from "./branches";
 import type { Call, Reply, SchoolContext } from "./context";
 
 const texts = {
@@ -52,12 +53,12 @@ export function schoolUser(db: Queries, context: SchoolContext, userId: string):
       userType: person.kind,
     };
   }
-  const account = db
-    .select()
-    .from(accounts)
-    .where(and(eq(accounts.id, userId), eq(accounts.schoolId, context.schoolId)))
-    .get();
-  if (account === undefined || account.userType !== "school") return undefined;
+  const account = db.select().from(accounts).where(eq(accounts.id, userId)).get();
+  if (account === undefined || account.userType !== "school" || account.schoolId === null) return undefined;
+  // The school's own account, or one of its branches.
+  const branch =
+    account.schoolId === context.schoolId ? undefined : branchOf(db, context.schoolId, account.id);
+  if (account.schoolId !== context.schoolId && branch === undefined) return undefined;
   return {
     _id: account.id,
     name: account.name,
@@ -69,6 +70,7 @@ export function schoolUser(db: Queries, context: SchoolContext, userId: string):
     DOB: account.birthDate,
     location: { wilaya: account.wilaya, commune: account.commune, fullLocation: account.fullLocation },
     userType: account.userType,
+    ...(branch === undefined ? {} : { schoolType: branch.schoolType }),
   };
 }
 

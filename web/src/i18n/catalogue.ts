@@ -38,6 +38,7 @@ import type sideBar from "../../messages/en/side-bar.json";
 import type staff from "../../messages/en/staff.json";
 import type staffProfile from "../../messages/en/staffProfile.json";
 import type studentPayment from "../../messages/en/studentPayment.json";
+import type studentProfile from "../../messages/en/studentProfile.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
 import type teachers from "../../messages/en/teachers.json";
@@ -81,6 +82,7 @@ export type Catalogue = {
   paymentOut: typeof paymentOut;
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
+  studentProfile: typeof studentProfile;
   payments: typeof payments;
   calendar: typeof calendar;
   studentPayment: typeof studentPayment;
@@ -129,6 +131,7 @@ export const namespaces = [
   "paymentOut",
   "userProfile",
   "userDocuments",
+  "studentProfile",
   "payments",
   "calendar",
   "studentPayment",

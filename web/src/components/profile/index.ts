@@ -18,6 +18,7 @@ export {
   type ProfileTab,
 } from "./profile-frame";
 export { displayName, ProfileHeader, type ProfileHeaderProps } from "./profile-header";
+export { ProfileReceiptDialog } from "./profile-receipt-dialog";
 export { ProfileFact, ProfileFacts, ProfileSection } from "./profile-section";
 export { type ProfileState, profileTimeout, useProfileRecord } from "./use-profile-record";
 export { useProfileTabs } from "./use-profile-tabs";

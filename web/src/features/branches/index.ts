@@ -1,0 +1,3 @@
+export { BranchProfile } from "./branch-profile";
+export { BranchRegistration } from "./branch-registration";
+export { BranchesPage } from "./branches-page";

@@ -1,0 +1,3 @@
+export { StaffPage } from "./staff-page";
+export { StaffProfile } from "./staff-profile";
+export { StaffRegistration } from "./staff-registration";

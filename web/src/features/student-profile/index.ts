@@ -1,0 +1,1 @@
+export { StudentProfilePage } from "./student-profile-page";
