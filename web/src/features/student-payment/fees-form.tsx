@@ -164,7 +164,6 @@ export function FeesForm({ draft, onDraft, now }: FeesFormProps) {
       <Field label={`${t("debt")} ${t("daSuffix")}`}>
         <Input
           readOnly
-          dir="ltr"
           value={String(feesDebt(total, amount, paidBefore))}
           className="bg-muted/40 tabular-nums"
         />
