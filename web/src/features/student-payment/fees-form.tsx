@@ -72,7 +72,8 @@ export function FeesForm({ draft, onDraft, now }: FeesFormProps) {
           role="status"
           className="rounded-lg border border-information/30 bg-information-soft px-3 py-2 text-sm"
         >
-          {t("previousBalance")}: {money(paidBefore)} – {t("total")}: {money(roundMoney(amount + paidBefore))}
+          {t("labelled", { label: t("previousBalance"), value: money(paidBefore) })} –{" "}
+          {t("labelled", { label: t("total"), value: money(roundMoney(amount + paidBefore)) })}
         </div>
       )}
 

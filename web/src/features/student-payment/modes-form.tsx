@@ -77,7 +77,10 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
             <CircleAlert aria-hidden className="size-4" />
           )}
           <span>
-            {active ? t("activeCoverage") : t("expiredCoverage")}: {t(`status.${status}`)}
+            {t("labelled", {
+              label: active ? t("activeCoverage") : t("expiredCoverage"),
+              value: t(`status.${status}`),
+            })}
           </span>
         </div>
       )}
