@@ -317,6 +317,16 @@ describe("a payment of fees", () => {
       chosen.map((fee) => ({ feeId: fee._id, price: fee.price })),
     );
     expect((await itemFor(demo, owing.studentId, owing.unitId)).paymentStatus?.status).toBe("paid");
+
+    // The front desk's next scan of the student's card shows the payment.
+    const person = test.sandbox.db.select().from(people).where(eq(people.id, owing.studentId)).get();
+    const scan = await test.call(
+      "/attendance/scan",
+      { raw: `vudivodu://QRScanner?cardKey=${person?.cardKey}` },
+      { token: tokens[demo] ?? "" },
+    );
+    expect(scan.reply.payload?.outcome).toBe("marked");
+    expect(scan.reply.payload?.payment).toMatchObject({ status: "paid", debt: 0 });
   });
 });
 

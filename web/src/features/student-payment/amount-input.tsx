@@ -33,7 +33,6 @@ export function AmountInput({ value, onValue, kind = "money", ...props }: Amount
       type="text"
       inputMode={kind === "money" ? "decimal" : "numeric"}
       autoComplete="off"
-      dir="ltr"
       aria-invalid={text.trim() !== "" && parse(text) === null ? true : props["aria-invalid"]}
       value={text}
       onChange={(event) => {

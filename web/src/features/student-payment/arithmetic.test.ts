@@ -63,6 +63,7 @@ describe("balances and the start date", () => {
     ["monthly, fresh, 2 months", "monthly", true, 12, 2, 60],
     ["sessional, continuing, 3 sessions left and 8 bought", "sessional", false, 3, 8, 11],
     ["hourly, continuing without a remaining balance", "hourly", false, undefined, 4, 4],
+    ["hourly, part of an hour left", "hourly", false, 0.57, 1, 1.57],
   ])("%s", (_, mode, fresh, remaining, bought, expected) => {
     expect(newBalance(mode, currentBalance(fresh, item(remaining)), bought)).toBe(expected);
   });

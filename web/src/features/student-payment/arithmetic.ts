@@ -96,7 +96,7 @@ export function currentBalance(fresh: boolean, item: PaymentItem): number {
 
 /** The balance after this payment: monthly balances count days, 30 to a month; others count units. */
 export function newBalance(mode: PaymentMode | null, balance: number, itemsNumber: number): number {
-  return balance + (mode === "monthly" ? 30 * itemsNumber : itemsNumber);
+  return roundMoney(balance + (mode === "monthly" ? 30 * itemsNumber : itemsNumber));
 }
 
 /**

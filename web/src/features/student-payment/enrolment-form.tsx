@@ -14,11 +14,13 @@ import { usePreselection } from "./use-preselection";
 
 export type EnrolmentFormProps = {
   itemType: "classroom" | "group";
+  /** The page's query, which may name the student and class. */
+  search: string;
   now?: () => number;
 };
 
 /** Where the school does not charge its students, the page only enrols a student in a class. */
-export function EnrolmentForm({ itemType, now = Date.now }: EnrolmentFormProps) {
+export function EnrolmentForm({ itemType, search, now = Date.now }: EnrolmentFormProps) {
   const t = useTranslations("studentPayment");
   const router = useRouter();
   const [student, setStudent] = useState<PaymentStudent | null>(null);
@@ -34,7 +36,7 @@ export function EnrolmentForm({ itemType, now = Date.now }: EnrolmentFormProps) 
   }, []);
 
   usePreselection(
-    true,
+    search,
     (chosen) => {
       chooseStudent(chosen);
       setLocked({ student: true, item: false });

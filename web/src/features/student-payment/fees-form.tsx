@@ -72,7 +72,8 @@ export function FeesForm({ draft, onDraft, now }: FeesFormProps) {
           role="status"
           className="rounded-lg border border-information/30 bg-information-soft px-3 py-2 text-sm"
         >
-          {t("previousBalance")}: {money(paidBefore)} – {t("total")}: {money(roundMoney(amount + paidBefore))}
+          {t("labelled", { label: t("previousBalance"), value: money(paidBefore) })} –{" "}
+          {t("labelled", { label: t("total"), value: money(roundMoney(amount + paidBefore)) })}
         </div>
       )}
 
@@ -164,7 +165,6 @@ export function FeesForm({ draft, onDraft, now }: FeesFormProps) {
       <Field label={`${t("debt")} ${t("daSuffix")}`}>
         <Input
           readOnly
-          dir="ltr"
           value={String(feesDebt(total, amount, paidBefore))}
           className="bg-muted/40 tabular-nums"
         />

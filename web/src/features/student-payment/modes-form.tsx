@@ -77,7 +77,10 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
             <CircleAlert aria-hidden className="size-4" />
           )}
           <span>
-            {active ? t("activeCoverage") : t("expiredCoverage")}: {t(`status.${status}`)}
+            {t("labelled", {
+              label: active ? t("activeCoverage") : t("expiredCoverage"),
+              value: t(`status.${status}`),
+            })}
           </span>
         </div>
       )}
@@ -117,7 +120,9 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
           {offers.map((offer) => {
             const chosen = draft.offerKey === offer.key;
             const label =
-              offer.kind === "debt" ? t("debtPayment") : `${offer.period} ${t(`unit.${modeKey}`)}`;
+              offer.kind === "debt"
+                ? t("debtPayment")
+                : `${offer.period} ${t(`count.${modeKey}`, { count: offer.period })}`;
             const single = offers.length === 1;
             return (
               <button
@@ -148,6 +153,7 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
             kind="count"
             value={draft.itemsNumber}
             readOnly={paysDebt}
+            className={cn(paysDebt && "bg-muted/40")}
             onValue={(itemsNumber) => onDraft({ ...draft, itemsNumber, amount: draft.itemPrice })}
           />
         </Field>
@@ -155,6 +161,7 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
           <AmountInput
             value={draft.itemPrice}
             readOnly={paysDebt}
+            className={cn(paysDebt && "bg-muted/40")}
             onValue={(itemPrice) => {
               const next = { ...draft, itemPrice };
               onDraft({
@@ -177,31 +184,34 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
           />
         </Field>
         <Field label={`${t("debt")} ${t("daSuffix")}`}>
-          <Input readOnly dir="ltr" value={String(modesDebt(figures))} className="bg-muted/40 tabular-nums" />
+          <Input readOnly value={String(modesDebt(figures))} className="bg-muted/40 tabular-nums" />
         </Field>
         <Field label={t("startingDate")}>
           <Input
             type="date"
             value={toDateText(draft.startDate)}
             readOnly={startDateLocked(mode, draft.fresh, relation)}
+            className={cn(
+              startDateLocked(mode, draft.fresh, relation) && "bg-muted/40",
+              // An empty date box shows its pattern as if it were a date: dim it.
+              draft.startDate === null && "text-muted-foreground",
+            )}
             onChange={(event) => chooseStart(event.target.value)}
           />
         </Field>
         <Field label={t("endDate")}>
           <Input
             readOnly
-            dir="ltr"
             value={typeof relation?.endDate === "number" ? toDateText(relation.endDate) : t("notAvailable")}
             className="bg-muted/40"
           />
         </Field>
         <Field label={`${t("currentBalance")} (${t(`balanceUnit.${modeKey}`)})`}>
-          <Input readOnly dir="ltr" value={String(balance)} className="bg-muted/40 tabular-nums" />
+          <Input readOnly value={String(balance)} className="bg-muted/40 tabular-nums" />
         </Field>
         <Field label={`${t("newBalance")} (${t(`balanceUnit.${modeKey}`)})`}>
           <Input
             readOnly
-            dir="ltr"
             value={String(newBalance(mode, balance, paysDebt ? 0 : count))}
             className="bg-muted/40 tabular-nums"
           />

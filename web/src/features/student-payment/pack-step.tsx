@@ -42,6 +42,8 @@ export function PackStep({ kind, student, chosen, onChoose }: PackStepProps) {
 
   const offered = (packs ?? []).filter((pack) => (kind === "elements" ? pack.isPrivate : !pack.isPrivate));
   const plan = student?.paymentStatus;
+  const planName = (offer: string) =>
+    offer === "basic" || offer === "premium" || offer === "free" ? t(`packType.${offer}`) : offer;
   const dateFormat = new Intl.DateTimeFormat(locale === "ar" ? "ar-DZ" : locale, { dateStyle: "medium" });
 
   return (
@@ -51,12 +53,10 @@ export function PackStep({ kind, student, chosen, onChoose }: PackStepProps) {
           role="status"
           className="grid gap-1 rounded-lg border border-feature/30 bg-feature-soft px-3 py-2 text-sm"
         >
-          <span>
-            {t("currentPlan")}: <span className="font-semibold capitalize">{plan.offer}</span>
-          </span>
+          <span>{t("labelled", { label: t("currentPlan"), value: planName(plan.offer) })}</span>
           {typeof plan.startDate === "number" && typeof plan.endDate === "number" && (
             <span>
-              {t("validUntil")}: {dateFormat.format(new Date(plan.endDate))}
+              {t("labelled", { label: t("validUntil"), value: dateFormat.format(new Date(plan.endDate)) })}
             </span>
           )}
           <span className="text-xs text-muted-foreground">

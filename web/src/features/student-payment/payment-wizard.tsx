@@ -38,12 +38,14 @@ type Step = "details" | "pack";
 export type PaymentWizardProps = {
   kind: Exclude<PaymentKind, "none">;
   itemType: "classroom" | "group";
+  /** The page's query, which may name the student and class to pay for. */
+  search: string;
   /** The clock, so that tests can hold it. */
   now?: () => number;
 };
 
 /** The two steps of a student's payment: the class part (by mode or by fees), then a platform pack. */
-export function PaymentWizard({ kind, itemType, now = Date.now }: PaymentWizardProps) {
+export function PaymentWizard({ kind, itemType, search, now = Date.now }: PaymentWizardProps) {
   const t = useTranslations("studentPayment");
   const router = useRouter();
   const [draft, setDraft] = useState<PaymentDraft>(() => emptyDraft(now()));
@@ -71,7 +73,7 @@ export function PaymentWizard({ kind, itemType, now = Date.now }: PaymentWizardP
   );
 
   usePreselection(
-    true,
+    search,
     (student) => {
       chooseStudent(student);
       setLocked({ student: true, item: false });

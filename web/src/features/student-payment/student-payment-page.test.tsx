@@ -13,7 +13,10 @@ import payments from "../../../messages/en/payments.json";
 import studentPayment from "../../../messages/en/studentPayment.json";
 import { StudentPaymentPage } from "./student-payment-page";
 
-vi.mock("next/navigation", () => ({ useRouter: () => ({ push: vi.fn(), back: vi.fn() }) }));
+vi.mock("next/navigation", () => ({
+  useRouter: () => ({ push: vi.fn(), back: vi.fn() }),
+  useSearchParams: () => new URLSearchParams(window.location.search),
+}));
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 
 type Sent = { path: string; body: Record<string, unknown> };
@@ -70,16 +73,19 @@ afterEach(() => {
   window.history.replaceState(null, "", "/");
 });
 
+const client = new QueryClient();
+const page = () => (
+  <QueryClientProvider client={client}>
+    <NextIntlClientProvider locale="en" messages={{ studentPayment, payments, general }} timeZone="UTC">
+      <StudentPaymentPage />
+    </NextIntlClientProvider>
+  </QueryClientProvider>
+);
+
 function renderPage(schoolType: string, query = "") {
   localStorage.setItem("currentAccount", JSON.stringify({ _id: "school", schoolType }));
   window.history.replaceState(null, "", `/en/u/payments/create-student-payment/${query}`);
-  return render(
-    <QueryClientProvider client={new QueryClient()}>
-      <NextIntlClientProvider locale="en" messages={{ studentPayment, payments, general }} timeZone="UTC">
-        <StudentPaymentPage />
-      </NextIntlClientProvider>
-    </QueryClientProvider>,
-  );
+  return render(page());
 }
 
 const payments_ = () => sent.filter((call) => call.path === "/payment/create-payment");
@@ -171,6 +177,21 @@ describe("the modes form", () => {
     });
     stop();
   });
+});
+
+it("starts again for the student of a new link while the page is open", async () => {
+  const yanis: PaymentStudent = { _id: "s2", name: "Yanis", last: "Ferhat" };
+  answers["/payment/search-student-payment"] = (body) => ({
+    status: "success",
+    payload: { students: [body.studentId === "s2" ? yanis : amina] },
+  });
+  const view = renderPage("support", "?student=s1&classroom=c1");
+  await screen.findByText("Maths 3AS · High school (Karim Saadi)");
+  window.history.replaceState(null, "", "/en/u/payments/create-student-payment/?student=s2");
+  view.rerender(page());
+  await screen.findByText("Yanis Ferhat");
+  expect(screen.queryByText("Maths 3AS · High school (Karim Saadi)")).toBeNull();
+  expect(screen.queryByText("Amina Bensalem (Enrolled)")).toBeNull();
 });
 
 describe("searching, fees and packs", () => {

@@ -14,11 +14,11 @@ export function preselectionOf(search: string): { studentId: string; classroomId
 }
 
 /**
- * Reads the student (and class) named in the page's address once, when the page opens; what cannot
- * be found is left unchosen.
+ * Reads the student (and class) named in the page's query (`search`) once, when the form opens; what
+ * cannot be found is left unchosen.
  */
 export function usePreselection(
-  enabled: boolean,
+  search: string,
   onStudent: (student: PaymentStudent) => void,
   onItem: (item: PaymentItem) => void,
 ): void {
@@ -29,9 +29,9 @@ export function usePreselection(
   handlers.current = { onStudent, onItem };
 
   useEffect(() => {
-    if (!enabled || done.current) return;
+    if (done.current) return;
     done.current = true;
-    const wanted = preselectionOf(window.location.search);
+    const wanted = preselectionOf(search);
     if (wanted === null) return;
     findStudent(
       { studentId: wanted.studentId },
@@ -53,5 +53,5 @@ export function usePreselection(
         },
       },
     );
-  }, [enabled, findStudent, findItem]);
+  }, [search, findStudent, findItem]);
 }
