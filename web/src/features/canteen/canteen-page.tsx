@@ -9,7 +9,7 @@ import { Input } from "@/components/ui/input";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Skeleton } from "@/components/ui/skeleton";
 import { DeleteMenuItemDialog } from "./delete-menu-item-dialog";
-import { isMealType, type MealType, mealSigns, mealTypes } from "./meal-types";
+import { isMealType, MealSign, type MealType, mealTypes } from "./meal-types";
 import { filterItems, type MenuForm, menuItemData } from "./menu-form";
 import { MenuItemCard } from "./menu-item-card";
 import { MenuItemDialog } from "./menu-item-dialog";
@@ -94,7 +94,10 @@ export function CanteenPage() {
               <SelectItem value="all">{t("allTypes")}</SelectItem>
               {mealTypes.map((meal) => (
                 <SelectItem key={meal} value={meal}>
-                  <span aria-hidden>{mealSigns[meal]}</span> {t(`types.${meal}`)}
+                  <span className="flex items-center gap-2">
+                    <MealSign type={meal} className="size-4 text-warning" />
+                    {t(`types.${meal}`)}
+                  </span>
                 </SelectItem>
               ))}
             </SelectContent>

@@ -5,7 +5,7 @@ import { Pencil, Trash2 } from "lucide-react";
 import { useFormatter, useTranslations } from "next-intl";
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
-import { mealSigns } from "./meal-types";
+import { MealSign } from "./meal-types";
 
 const shownIngredients = 3;
 const localZone = Intl.DateTimeFormat().resolvedOptions().timeZone;
@@ -48,11 +48,8 @@ export function MenuItemCard({
       data-menu-item={item._id}
     >
       <div className="flex items-start gap-3">
-        <span
-          className="flex size-10 shrink-0 items-center justify-center rounded-lg bg-warning-soft text-xl"
-          aria-hidden
-        >
-          {mealSigns[item.type]}
+        <span className="flex size-10 shrink-0 items-center justify-center rounded-lg bg-warning-soft text-warning">
+          <MealSign type={item.type} className="size-5" />
         </span>
         <div className="min-w-0 flex-1">
           <h3 className="truncate text-sm font-semibold" title={item.name}>

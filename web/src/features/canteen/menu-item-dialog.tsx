@@ -19,7 +19,7 @@ import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { RemovableChip } from "./chip";
 import { ClassPicker } from "./class-picker";
-import { isMealType, mealSigns, mealTypes } from "./meal-types";
+import { isMealType, MealSign, mealTypes } from "./meal-types";
 import { emptyForm, formErrors, formOf, type MenuForm, withIngredient, withPeriodic } from "./menu-form";
 
 const weekdays = [0, 1, 2, 3, 4, 5, 6] as const;
@@ -109,7 +109,10 @@ function MenuItemForm({ item, saving, onOpenChange, onSubmit }: MenuItemDialogPr
           <SelectContent>
             {mealTypes.map((type) => (
               <SelectItem key={type} value={type}>
-                <span aria-hidden>{mealSigns[type]}</span> {t(`types.${type}`)}
+                <span className="flex items-center gap-2">
+                  <MealSign type={type} className="size-4 text-warning" />
+                  {t(`types.${type}`)}
+                </span>
               </SelectItem>
             ))}
           </SelectContent>

@@ -28,11 +28,21 @@ function usePlaceholderAds(): Ad[] {
 
 function AdCard({ ad }: { ad: Ad }) {
   const t = useTranslations("dashboard");
+  // A picture that cannot be loaded leaves the card's own colour behind its texts.
+  const [pictureFailed, setPictureFailed] = useState(false);
   const content = (
     <>
       {/* The picture is decoration: the card's texts say what it offers. */}
-      {/* biome-ignore lint/performance/noImgElement: a static export has no image optimiser */}
-      <img src={ad.illustration} alt="" className="absolute inset-0 size-full object-cover" loading="lazy" />
+      {pictureFailed ? null : (
+        // biome-ignore lint/performance/noImgElement: a static export has no image optimiser
+        <img
+          src={ad.illustration}
+          alt=""
+          className="absolute inset-0 size-full object-cover"
+          loading="lazy"
+          onError={() => setPictureFailed(true)}
+        />
+      )}
       <span className="absolute inset-0 bg-gradient-to-t from-black/75 via-black/30 to-transparent" />
       <span className="relative mt-auto flex flex-col gap-0.5 p-3 text-start text-white">
         <span className="line-clamp-1 text-sm font-semibold">{ad.title}</span>
@@ -40,7 +50,8 @@ function AdCard({ ad }: { ad: Ad }) {
       </span>
     </>
   );
-  const frame = "relative flex aspect-video overflow-hidden rounded-lg bg-muted";
+  const frame =
+    "relative flex aspect-video overflow-hidden rounded-lg bg-gradient-to-br from-kelto-800 to-kelto-500";
   if (!isAdAddress(ad.action)) return <div className={frame}>{content}</div>;
   return (
     <button

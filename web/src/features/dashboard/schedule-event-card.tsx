@@ -60,11 +60,7 @@ export function ScheduleEventCard({ event, onOpen }: { event: CalendarEvent; onO
           {event.classroom?.level ? <Badge variant="secondary">{event.classroom.level}</Badge> : null}
         </div>
       </div>
-      <p className="text-xs text-muted-foreground tabular-nums" dir="ltr">
-        <span className="inline-block" dir="auto">
-          {time.join(" – ")}
-        </span>
-      </p>
+      <p className="text-xs text-muted-foreground tabular-nums">{time.join(" – ")}</p>
       {teacher !== null && teacherLabel !== "" ? (
         <div className="flex flex-col gap-1.5">
           {event.description ? <p className="line-clamp-2 text-xs">{event.description}</p> : null}
