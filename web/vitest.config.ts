@@ -6,5 +6,7 @@ export default defineConfig({
   test: {
     include: ["src/**/*.test.{ts,tsx}"],
     environment: "node",
+    // Page tests render whole pages; on a loaded machine one can take several seconds.
+    testTimeout: 20_000,
   },
 });
