@@ -47,11 +47,6 @@ describe("printDocument", () => {
 
   it.each([
     [
-      "a refused pop-up",
-      () => vi.spyOn(window, "open").mockReturnValue(null),
-      "Unable to open print window.",
-    ],
-    [
       "a failing dialog",
       () => vi.spyOn(window, "open").mockReturnValue(fakePopUp([], new Error("no printer"))),
       "no printer",
@@ -64,6 +59,21 @@ describe("printDocument", () => {
         error,
       },
     );
+  });
+
+  it("prints from a hidden frame when the window is refused", async () => {
+    const order: string[] = [];
+    vi.spyOn(window, "open").mockReturnValue(null);
+    const frameWindow = fakePopUp(order);
+    vi.spyOn(HTMLIFrameElement.prototype, "contentWindow", "get").mockReturnValue(frameWindow);
+    vi.spyOn(HTMLIFrameElement.prototype, "contentDocument", "get").mockReturnValue(frameWindow.document);
+    expect(
+      await printDocument({ document: html`<p>receipt</p>`, target: "window", paper: "till-80mm" }),
+    ).toEqual({
+      success: true,
+    });
+    expect(order).toEqual(["print receipt"]);
+    expect(document.querySelector("iframe")).not.toBeNull();
   });
 
   it("removes a frame that has no window and says so", async () => {

@@ -93,17 +93,15 @@ function hiddenFrame(): HTMLIFrameElement {
 export async function printDocument(request: PrintRequest): Promise<PrintResult> {
   let frame: HTMLIFrameElement | undefined;
   try {
-    let target: Window;
-    if (request.target === "frame") {
+    // A window refused (the web view opens one only right after a click, and a printout may
+    // first wait for its data) prints from a hidden frame instead: the printout still comes out.
+    let target = request.target === "window" ? window.open("", "_blank") : null;
+    if (target === null) {
       frame = hiddenFrame();
       const frameWindow = frame.contentWindow;
       if (frameWindow === null || frame.contentDocument === null)
         throw new Error("Unable to create print frame.");
       target = frameWindow;
-    } else {
-      const opened = window.open("", "_blank");
-      if (opened === null) throw new Error("Unable to open print window.");
-      target = opened;
     }
     write(target, request.document);
     await loaded(target);
