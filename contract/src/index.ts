@@ -7,6 +7,7 @@ import { common } from "./common";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { ownProfile } from "./own-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
 
@@ -21,6 +22,7 @@ export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./own-profile";
 export * from "./school-types";
 export * from "./students";
 export * from "./students-create";
@@ -36,6 +38,7 @@ export const operations = indexByPath(
   ...students,
   ...studentsCreate,
   ...calendar,
+  ...ownProfile,
 );
 
 export type Operations = typeof operations;

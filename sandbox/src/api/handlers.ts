@@ -12,6 +12,7 @@ import {
   updateEvent,
 } from "./calendar";
 import { getSettings } from "./classroom";
+import { getSettings, updateSettings } from "./classroom";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -24,6 +25,7 @@ import { createAttachment, createUploadLink, logout, registerDeviceToken, search
 import type { SandboxContexts } from "./context";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { updateUser } from "./own-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
 
@@ -43,6 +45,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/create-attachment": createAttachment,
   "/common/get-notifications": getNotifications,
   "/classroom/get-settings": getSettings,
+  "/classroom/update-settings": updateSettings,
   "/classroom/can-delete-school-user": canDeleteSchoolUser,
   "/classroom/delete-school-user": deleteSchoolUser,
   "/classroom/can-fire-student": canFireStudent,
@@ -65,4 +68,5 @@ export const handlers: Handlers<SandboxContexts> = {
   "/attendance/get-attendance-student": getAttendanceStudent,
   "/attendance/update-attendance-student": updateAttendanceStudent,
   "/classroom/get-school-subjects": getSchoolSubjects,
+  "/auth/update-user": updateUser,
 };

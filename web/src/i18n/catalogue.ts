@@ -14,10 +14,12 @@ import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
+import type profile from "../../messages/en/profile.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
+import type settings from "../../messages/en/settings.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
@@ -30,6 +32,7 @@ export type Catalogue = {
   dashboard: typeof dashboard;
   "side-bar": typeof sideBar;
   profileDropdown: typeof profileDropdown;
+  profile: typeof profile;
   notifications: typeof notifications;
   feedback: typeof feedback;
   appUpdate: typeof appUpdate;
@@ -42,6 +45,7 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  settings: typeof settings;
   students: typeof students;
   sudents: typeof sudents;
   AttendanceScanner: typeof AttendanceScanner;
@@ -68,6 +72,7 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "settings",
   "students",
   "sudents",
   "AttendanceScanner",
@@ -75,6 +80,7 @@ export const namespaces = [
   "createUser",
   "badges",
   "calendar",
+  "profile",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
