@@ -2,8 +2,11 @@ import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
 import { calendar } from "./calendar";
+import { canteen } from "./canteen";
 import { classroom } from "./classroom";
+import { classroomList } from "./classroom-list";
 import { common } from "./common";
+import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
@@ -15,8 +18,11 @@ export * from "./account";
 export * from "./attendance";
 export * from "./auth";
 export * from "./calendar";
+export * from "./canteen";
 export * from "./classroom";
+export * from "./classroom-list";
 export * from "./common";
+export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
 export * from "./location";
@@ -37,6 +43,9 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...dashboard,
+  ...canteen,
+  ...classroomList,
   ...calendar,
   ...ownProfile,
 );

@@ -11,8 +11,10 @@ import {
   updateAttendanceStudent,
   updateEvent,
 } from "./calendar";
+import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
 import { getSettings } from "./classroom";
 import { getSettings, updateSettings } from "./classroom";
+import { getClassrooms } from "./classroom-list";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -23,6 +25,7 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
@@ -60,6 +63,13 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/common/get-stats": getStats,
+  "/common/get-ads": getAds,
+  "/cantine/get-canteen": getCanteen,
+  "/cantine/create-canteen": createCanteen,
+  "/cantine/edit-canteen": editCanteen,
+  "/cantine/delete-canteen": deleteCanteen,
+  "/classroom/get-classrooms": getClassrooms,
   "/attendance/get-events": getEvents,
   "/attendance/create-event": createEvent,
   "/attendance/update-event": updateEvent,

@@ -3,6 +3,7 @@ import type accountVerification from "../../messages/en/account-verification.jso
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
+import type canteen from "../../messages/en/canteen.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
@@ -53,6 +54,7 @@ export type Catalogue = {
   createUser: typeof createUser;
   badges: typeof badges;
   calendar: typeof calendar;
+  canteen: typeof canteen;
 };
 
 export const namespaces = [
@@ -81,6 +83,7 @@ export const namespaces = [
   "badges",
   "calendar",
   "profile",
+  "canteen",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
