@@ -69,6 +69,43 @@ const startOfDay = (instant: number) => {
   return midnight.getTime();
 };
 
+/**
+ * The session's card in the dashboard's schedule on its day (the strip runs from three days before
+ * today to three after), then back to the calendar.
+ */
+async function onDashboard(id: string, dayStart: number): Promise<string> {
+  await visit(kelto, "/en/u/dashboard/");
+  const offset = Math.round((dayStart - startOfDay(Date.now())) / day);
+  await kelto.waitFor(`document.querySelectorAll('fieldset button[aria-pressed]').length === 7`, 20_000);
+  await kelto.run(
+    `document.querySelectorAll('fieldset button[aria-pressed]')[arguments[0]].click();`,
+    3 + offset,
+  );
+  await kelto.waitFor(`!document.querySelector('[aria-busy="true"]')`, 20_000).catch(() => undefined);
+  await kelto.run(
+    `[...document.querySelectorAll("button")].find((button) => /^Show all/.test(button.textContent.trim()))?.click();`,
+  );
+  await kelto.waitFor(
+    `document.querySelector(${JSON.stringify(`[data-event-id="${id}"]`)}) !== null`,
+    20_000,
+  );
+  const text = await kelto.run<string>(
+    `const card = document.querySelector(arguments[0]);
+     card.scrollIntoView({ block: "center" });
+     return card.textContent;`,
+    `[data-event-id="${id}"]`,
+  );
+  return text;
+}
+
+/** The calendar again, with the session's day open so its chip is on screen. */
+async function backToCalendar(id: string, dayStart: number): Promise<void> {
+  await visit(kelto, "/en/u/calendar/");
+  await kelto.waitFor(`document.querySelectorAll("[data-event-id]").length > 0`, 20_000);
+  await expandDay(dayStart);
+  await kelto.waitFor(`document.querySelector(${JSON.stringify(chipSelector(id))}) !== null`, 10_000);
+}
+
 async function chipIn(id: string): Promise<{ day: number; text: string } | null> {
   return kelto.run<{ day: number; text: string } | null>(
     `const chip = document.querySelector(arguments[0]);
@@ -106,6 +143,10 @@ describe("a session on the calendar", () => {
       `document.querySelector(${JSON.stringify(chipSelector(session._id))}) !== null`,
       10_000,
     );
+
+    expect(await onDashboard(session._id, startOfDay(session.date))).toContain("09:00");
+    await kelto.screenshot("journey-calendar-dashboard-added");
+    await backToCalendar(session._id, startOfDay(session.date));
   });
 
   test("dragging it to another day moves its start and its end, and the grid shows it there", async () => {
@@ -168,6 +209,10 @@ describe("a session on the calendar", () => {
     expect(await controls(kelto).isShown("tab", "Information")).toBe(false);
     await kelto.screenshot("journey-calendar-dragged");
     created = moved;
+
+    await onDashboard(session._id, target);
+    await kelto.screenshot("journey-calendar-dashboard-dragged");
+    await backToCalendar(session._id, target);
   });
 
   test("a student is marked absent with a reason from the event's attendance", async () => {
@@ -245,6 +290,10 @@ describe("a session on the calendar", () => {
     const cancelled = await theSession(session.date);
     expect(cancelled).toMatchObject({ status: "canceled", description: null });
     await kelto.screenshot("journey-calendar-cancelled");
+
+    expect(await onDashboard(session._id, startOfDay(session.date))).toContain("Cancelled");
+    await kelto.screenshot("journey-calendar-dashboard-cancelled");
+    await backToCalendar(session._id, startOfDay(session.date));
   });
 
   test("the month prints through a hidden frame, with the figures and the grid", async () => {

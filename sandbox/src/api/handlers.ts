@@ -12,7 +12,6 @@ import {
   updateEvent,
 } from "./calendar";
 import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
-import { getSettings } from "./classroom";
 import { getSettings, updateSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
 import {
