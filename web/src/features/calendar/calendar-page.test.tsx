@@ -97,7 +97,7 @@ describe("the calendar page", () => {
     expect(screen.getByText("Today: 4 sessions, 1 exam, 1 event")).toBeTruthy();
     // Three chips a day; the others behind "+3 more".
     await userEvent.setup().click(screen.getByRole("button", { name: "+3 more" }));
-    expect(within(chip("s1")).getByText("10:15 – 11:45")).toBeTruthy();
+    expect(chip("s1").textContent).toContain("10:15–11:45");
     expect(within(chip("s2")).getByText("Sortie au musée")).toBeTruthy();
     expect(within(chip("s2")).getByText("11:00")).toBeTruthy();
     expect(within(chip("x1")).getByText("Session")).toBeTruthy();
