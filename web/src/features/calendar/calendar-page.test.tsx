@@ -169,5 +169,6 @@ describe("the calendar page", () => {
     expect(save.hasAttribute("disabled")).toBe(false);
     fireEvent.change(within(dialog).getByLabelText("End Time"), { target: { value: "08:30" } });
     expect(save.hasAttribute("disabled")).toBe(true);
+    expect(within(dialog).getByRole("alert").textContent).toBe("End time must be later than start time");
   });
 });
