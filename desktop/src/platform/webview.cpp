@@ -263,14 +263,14 @@ GObjectPtr<GtkPageSetup> page_setup_for(Paper paper) {
     return setup;
 }
 
-// The page's print() (of its top frame or of a hidden frame) opens the dialog here, with the paper
-// the page named, so the frame that asked is the one printed.
-gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
+// The page's print() (of its top frame or of a hidden frame) gets the paper the page named. The
+// web view's own handler then opens the dialog for the frame that asked: opening it from here
+// (webkit_print_operation_run_dialog) would print the top frame instead, whichever frame asked.
+gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
     auto& state = *static_cast<State*>(data);
     auto setup = page_setup_for(state.paper);
     webkit_print_operation_set_page_setup(operation, setup.get());
-    webkit_print_operation_run_dialog(operation, GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))));
-    return TRUE;
+    return FALSE;
 }
 
 void on_pop_up_ready(WebKitWebView* view, gpointer) {
