@@ -1,7 +1,8 @@
 import type { ReplyOf } from "@kelto/contract";
 import { eq } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { accounts, canteenUnits } from "../src/database/schema";
+import { newId } from "../src/accounts/secret";
+import { accounts, calendarEvents, canteenUnits } from "../src/database/schema";
 import { demoSchools } from "../src/seed/schools";
 import { startTestSandbox, type TestSandbox } from "./harness";
 
@@ -106,6 +107,26 @@ describe("the canteen", () => {
     );
     expect(foreign.reply.status).toBe("error");
 
+    // Meals the calendar wrote down: the past one stays on record, the coming one goes.
+    const written = [Date.now() - 7 * 24 * hour, Date.now() + 7 * 24 * hour].map((date) => {
+      const id = newId();
+      test.sandbox.db
+        .insert(calendarEvents)
+        .values({
+          id,
+          schoolId: test.schoolId(0),
+          type: "canteen",
+          subType: "breakfast",
+          title: "Petit déjeuner",
+          date,
+          endTime: date + hour,
+          isDayBased: false,
+          isOnline: false,
+          createdAt: Date.now(),
+        })
+        .run();
+      return id;
+    });
     const deleted = await test.call(
       "/cantine/delete-canteen",
       { cantineId: item?._id ?? "" },
@@ -119,6 +140,13 @@ describe("the canteen", () => {
       .where(eq(canteenUnits.menuId, item?._id ?? ""))
       .all();
     expect(left).toEqual([]);
+    const kept = test.sandbox.db
+      .select({ id: calendarEvents.id })
+      .from(calendarEvents)
+      .all()
+      .map((row) => row.id);
+    expect(kept).toContain(written[0]);
+    expect(kept).not.toContain(written[1]);
   });
 
   it.each([

@@ -1,8 +1,8 @@
 import type { MenuItem, MenuItemData } from "@kelto/contract";
-import { and, asc, eq, inArray } from "drizzle-orm";
+import { and, asc, eq, gte, inArray } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
-import { canteenMenus, canteenUnits, classrooms, groups, schools } from "../database/schema";
+import { calendarEvents, canteenMenus, canteenUnits, classrooms, groups, schools } from "../database/schema";
 import type { Locale } from "../messages";
 import { schoolShapes } from "../seed/catalogue";
 import type { Call, Reply, SchoolContext } from "./context";
@@ -158,7 +158,7 @@ export function createCanteen({
 
 function ownMenu(context: SchoolContext, id: string) {
   return context.db
-    .select({ id: canteenMenus.id })
+    .select({ id: canteenMenus.id, name: canteenMenus.name })
     .from(canteenMenus)
     .where(and(eq(canteenMenus.id, id), eq(canteenMenus.schoolId, context.schoolId)))
     .get();
@@ -185,8 +185,22 @@ export function deleteCanteen({
   body,
   context,
 }: Call<"/cantine/delete-canteen">): Reply<"/cantine/delete-canteen"> {
-  if (ownMenu(context, body.cantineId) === undefined) return refuse(context, "notFound");
-  // Its units go with it; the calendar draws meals from the menu, so no event outlives it.
-  context.db.delete(canteenMenus).where(eq(canteenMenus.id, body.cantineId)).run();
+  const menu = ownMenu(context, body.cantineId);
+  if (menu === undefined) return refuse(context, "notFound");
+  // The calendar draws meals from the menu; a meal it has written down (its attendance was taken)
+  // carries the menu's name. Past meals keep their record, the coming ones go with the item.
+  context.db.transaction((db) => {
+    db.delete(calendarEvents)
+      .where(
+        and(
+          eq(calendarEvents.schoolId, context.schoolId),
+          eq(calendarEvents.type, "canteen"),
+          eq(calendarEvents.title, menu.name),
+          gte(calendarEvents.date, context.now()),
+        ),
+      )
+      .run();
+    db.delete(canteenMenus).where(eq(canteenMenus.id, body.cantineId)).run();
+  });
   return { status: "success", message: texts.deleted[context.locale] };
 }

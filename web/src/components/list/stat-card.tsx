@@ -68,7 +68,7 @@ export function StatCard({
       </span>
       <div className="min-w-0 flex-1">
         <div className="flex items-center justify-between gap-2">
-          <p className="truncate text-sm text-muted-foreground" title={label}>
+          <p className="line-clamp-2 text-sm leading-tight text-muted-foreground" title={label}>
             {label}
           </p>
           {isSensitive && (locked ? access.requestUnlock !== undefined : true) ? (

@@ -94,7 +94,10 @@ export function CanteenPage() {
               <SelectItem value="all">{t("allTypes")}</SelectItem>
               {mealTypes.map((meal) => (
                 <SelectItem key={meal} value={meal}>
-                  <MealSign type={meal} className="size-4 text-warning" /> {t(`types.${meal}`)}
+                  <span className="flex items-center gap-2">
+                    <MealSign type={meal} className="size-4 text-warning" />
+                    {t(`types.${meal}`)}
+                  </span>
                 </SelectItem>
               ))}
             </SelectContent>

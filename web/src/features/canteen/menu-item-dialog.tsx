@@ -109,7 +109,10 @@ function MenuItemForm({ item, saving, onOpenChange, onSubmit }: MenuItemDialogPr
           <SelectContent>
             {mealTypes.map((type) => (
               <SelectItem key={type} value={type}>
-                <MealSign type={type} className="size-4 text-warning" /> {t(`types.${type}`)}
+                <span className="flex items-center gap-2">
+                  <MealSign type={type} className="size-4 text-warning" />
+                  {t(`types.${type}`)}
+                </span>
               </SelectItem>
             ))}
           </SelectContent>

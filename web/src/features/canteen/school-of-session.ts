@@ -11,7 +11,7 @@ const text = (value: unknown): string | undefined =>
 export function sessionSchool(): string {
   return (
     text(record(localStore.getJson(storageKeys.currentAccount))._id) ??
-    text(record(localStore.getJson("user_data")).school) ??
+    text(record(localStore.getJson(storageKeys.userData)).school) ??
     ""
   );
 }

@@ -21,26 +21,29 @@ export function DashboardStats() {
   });
   useEffect(() => mutate({}), [mutate]);
 
+  // Columns follow the room the page has, not the window: the sidebar takes its share.
   return (
-    <div className="grid grid-cols-1 gap-3 md:grid-cols-3 lg:grid-cols-6" aria-busy={isPending}>
-      {isPending
-        ? dashboardStatKeys.map((key) => <Skeleton key={key} className="h-[5.5rem] rounded-xl" />)
-        : shownStats(items, config.hasStudentPayments).map((item) => {
-            const key = statKeyOf(item.title);
-            return (
-              <StatCard
-                key={item.title}
-                label={isStatKey(item.title) ? t(`statistics.${item.title}`) : item.title}
-                value={item.value}
-                valueType={item.valueType ?? "none"}
-                subValue={item.subValue}
-                subValueType={item.subValueType ?? "none"}
-                icon={key.icon}
-                tone={key.tone}
-                isSensitive={isSensitiveStat(item.title)}
-              />
-            );
-          })}
+    <div className="@container">
+      <div className="grid grid-cols-1 gap-3 @xl:grid-cols-3 @6xl:grid-cols-6" aria-busy={isPending}>
+        {isPending
+          ? dashboardStatKeys.map((key) => <Skeleton key={key} className="h-[5.5rem] rounded-xl" />)
+          : shownStats(items, config.hasStudentPayments).map((item) => {
+              const key = statKeyOf(item.title);
+              return (
+                <StatCard
+                  key={item.title}
+                  label={isStatKey(item.title) ? t(`statistics.${item.title}`) : item.title}
+                  value={item.value}
+                  valueType={item.valueType ?? "none"}
+                  subValue={item.subValue}
+                  subValueType={item.subValueType ?? "none"}
+                  icon={key.icon}
+                  tone={key.tone}
+                  isSensitive={isSensitiveStat(item.title)}
+                />
+              );
+            })}
+      </div>
     </div>
   );
 }

@@ -5,17 +5,20 @@ import userEvent from "@testing-library/user-event";
 import { NextIntlClientProvider } from "next-intl";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { type SensitiveAccess, SensitiveAccessProvider } from "@/components/list";
+import { loadPage } from "@/lib/request/page-load";
 import { request } from "@/lib/request/request";
 import { openAddress } from "@/lib/safe-address";
+import calendar from "../../../messages/en/calendar.json";
 import dashboard from "../../../messages/en/dashboard.json";
 import general from "../../../messages/en/general.json";
 import pinProtection from "../../../messages/en/pinProtection.json";
 import { Dashboard } from "./dashboard";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
+vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
 vi.mock("@/lib/safe-address", () => ({ openAddress: vi.fn(async () => true) }));
 
-const messages = { dashboard, general, pinProtection };
+const messages = { calendar, dashboard, general, pinProtection };
 type Body = Record<string, unknown>;
 let sent: { path: string; body: Body }[] = [];
 let answers: Record<string, (body: Body) => unknown> = {};
@@ -44,6 +47,8 @@ beforeEach(() => {
     "/common/get-stats": () => ({ status: "success", payload: { stats: served } }),
     "/common/get-ads": () => ({ status: "success", payload: { ads: [] } }),
     "/attendance/get-events": () => ({ status: "success", payload: { events: [] } }),
+    "/attendance/get-event-info": () => ({ status: "success", payload: {} }),
+    "/attendance/update-event": () => ({ status: "success", message: "Event updated." }),
   };
   vi.mocked(request).mockImplementation(async (path, body) => {
     sent.push({ path, body: body as Body });
@@ -203,6 +208,32 @@ describe("the schedule", () => {
     expect(screen.getByText("Coeff. 2")).toBeTruthy();
     await user.click(screen.getByRole("button", { name: /30/, pressed: false }));
     expect(cards()).toHaveLength(5);
+  });
+
+  it("opens a session's details, whose edit leads to the calendar and whose cancellation is read again", async () => {
+    const user = userEvent.setup({ advanceTimers: () => undefined });
+    let cancelled = false;
+    answers["/attendance/get-events"] = () => ({
+      status: "success",
+      payload: {
+        events: [{ ...session("s1", at(30, 9), "Physique"), status: cancelled ? "canceled" : null }],
+      },
+    });
+    answers["/attendance/update-event"] = () => {
+      cancelled = true;
+      return { status: "success", message: "Event updated." };
+    };
+    renderDashboard("private");
+    await user.click(await screen.findByText("Physique"));
+    const dialog = await screen.findByRole("dialog");
+    expect(sent.find((call) => call.path === "/attendance/get-event-info")?.body).toEqual({ eventId: "s1" });
+    await user.click(within(dialog).getByRole("button", { name: "Edit Event" }));
+    expect(loadPage).toHaveBeenCalledWith("/en/u/calendar/");
+
+    await user.click(within(dialog).getByRole("button", { name: "Cancel Event" }));
+    await user.click(await screen.findByRole("button", { name: "Confirm Cancel" }));
+    expect(await screen.findByText("Cancelled")).toBeTruthy();
+    expect(sent.filter((call) => call.path === "/attendance/get-events")).toHaveLength(2);
   });
 
   it("says so when the day has nothing, also after a failed read", async () => {

@@ -3,6 +3,8 @@
 import type { CalendarEvent } from "@kelto/contract";
 import { useTranslations } from "next-intl";
 import { useEffect, useState } from "react";
+import { EventDetailsDialog } from "@/features/event-details";
+import { loadPage, localePath } from "@/lib/request";
 import { AddonsSection } from "./addons-section";
 import { AdsSpace } from "./ads-space";
 import { DashboardStats } from "./dashboard-stats";
@@ -15,7 +17,11 @@ export function Dashboard() {
   const t = useTranslations("dashboard");
   const [today] = useState(() => Date.now());
   const schedule = useScheduleEvents(today);
-  const [, setOpenEvent] = useState<CalendarEvent | null>(null);
+  // The dialog keeps its event while it closes, so its content does not vanish mid-animation.
+  const [details, setDetails] = useState<{ open: boolean; event: CalendarEvent | null }>({
+    open: false,
+    event: null,
+  });
   useEffect(() => {
     // The window's tests wait for this mark before they drive the page.
     document.documentElement.dataset.hydrated = "true";
@@ -38,10 +44,22 @@ export function Dashboard() {
           today={today}
           events={schedule.events}
           isPending={schedule.isPending}
-          onOpenEvent={setOpenEvent}
+          onOpenEvent={(event) => setDetails({ open: true, event: detailsOf(event) })}
           className="lg:sticky lg:top-4"
         />
       </div>
+      <EventDetailsDialog
+        open={details.open}
+        event={details.event}
+        onOpenChange={(open) => setDetails((shown) => ({ ...shown, open }))}
+        onEdit={() => loadPage(localePath("/u/calendar/"))}
+        onCancelled={schedule.reload}
+      />
     </div>
   );
+}
+
+/** The schedule opens a session or an exam on its own: weekly unless it says otherwise, nothing attached. */
+function detailsOf(event: CalendarEvent): CalendarEvent {
+  return { ...event, subType: event.subType ?? "weekly", receipt: null, group: null, post: null };
 }

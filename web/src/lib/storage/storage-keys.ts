@@ -6,6 +6,8 @@ export const storageKeys = {
   sidebarState: "sidebar_state",
   currentAccount: "currentAccount",
   accounts: "accounts",
+  /** The signed-in user's own record, whose `school` names the school it works for. */
+  userData: "user_data",
   themePreferences: "theme_preferences",
   theme: "theme",
   pinUnlockUntil: "pin_protection_unlock_until",
