@@ -121,9 +121,17 @@ async function finishedPdf(folder: string): Promise<string | undefined> {
  * (a home a driven window signed in on, now closed) and gives the PDF's path,
  * build/window-test/<name>.pdf.
  */
-export async function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
-  const script = path.join(home, "print-cards.js");
-  await writeFile(script, selectionScript(selection));
+export function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
+  return printPageToPdf(home, selectionScript(selection), name);
+}
+
+/**
+ * Starts the window of `home` without the driver, with `pageScript` run in each page it loads
+ * (the script presses the page's print button), and gives the PDF that GTK's dialog wrote.
+ */
+export async function printPageToPdf(home: string, pageScript: string, name: string): Promise<string> {
+  const script = path.join(home, "print-page.js");
+  await writeFile(script, pageScript);
   const output = path.join(home, "printed");
   await rm(output, { recursive: true, force: true });
   await mkdir(output, { recursive: true });

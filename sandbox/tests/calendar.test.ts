@@ -160,6 +160,44 @@ describe("an event's life", () => {
     );
   });
 
+  it("keeps who ate a meal on the menu item's serving, and counts its revenue", async () => {
+    const demo = await test.signIn(0);
+    const meal = (await eventsOn(14, demo)).find(
+      (event) => event.type === "canteen" && event.cantine?.isPaid,
+    );
+    if (meal === undefined) throw new Error("no paid meal on Monday");
+    const list = await call(
+      "/attendance/get-attendance-event",
+      { eventId: meal._id, pagination: { numItems: 2, cursor: null } },
+      demo,
+    );
+    const page = list.reply.payload as {
+      attendances: AttendanceRecord[];
+      isDone: boolean;
+      cursor: string | null;
+    };
+    expect(page).toMatchObject({ isDone: false, cursor: "2" });
+    const eater = page.attendances[0]?.student?._id ?? "";
+    await call(
+      "/attendance/update-attendance-student",
+      {
+        attendanceId: null,
+        attendanceData: { absenceReason: "", isPresent: true },
+        eventId: meal._id,
+        studentId: eater,
+      },
+      demo,
+    );
+    // The serving now has a calendar row of its own, which the list shows in its place.
+    const listed = (await eventsOn(14, demo)).filter(
+      (event) => event.type === "canteen" && event.title === meal.title,
+    );
+    expect(listed).toHaveLength(1);
+    expect(listed[0]?._id).not.toBe(meal._id);
+    const info = await call("/attendance/get-event-info", { eventId: listed[0]?._id ?? "" }, demo);
+    expect(info.reply.payload).toMatchObject({ attendance: { present: 1 }, revenue: meal.cantine?.price });
+  });
+
   it("refuses a student the event does not expect", async () => {
     const event = (await eventsOn(14)).find((entry) => entry.type === "session");
     const stranger = await call("/attendance/update-attendance-student", {

@@ -5,6 +5,7 @@ import { Video } from "lucide-react";
 import { useTranslations } from "next-intl";
 import type { PointerEvent } from "react";
 import {
+  ClockText,
   eventKind,
   isCancelled,
   isOnlineEvent,
@@ -68,9 +69,7 @@ export function EventChip({
         {isOnlineEvent(event) ? <Video className="size-3 shrink-0" aria-label={t("online")} /> : null}
       </span>
       <span className="flex min-w-0 items-center gap-1 opacity-80">
-        <span className="shrink-0 tabular-nums" dir="ltr">
-          {timeText}
-        </span>
+        {"allDay" in time ? <span className="shrink-0">{timeText}</span> : <ClockText text={timeText} />}
         {compact ? null : <span className="truncate">· {words.secondText(event)}</span>}
         {cancelled ? <span className="shrink-0 font-medium">· {t("cancelled")}</span> : null}
       </span>

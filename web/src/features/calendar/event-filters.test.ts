@@ -47,6 +47,37 @@ describe("filtering the loaded events", () => {
     expect(ids(filterEvents(events, search, filters))).toEqual(expected);
   });
 
+  it("tells two classes of the same title apart by their group", () => {
+    const twice: CalendarEvent[] = [
+      {
+        _id: "a",
+        type: "session",
+        date: 0,
+        classroom: { _id: "c1", title: "Anglais" },
+        group: { title: "3AS A" },
+      },
+      {
+        _id: "b",
+        type: "session",
+        date: 0,
+        classroom: { _id: "c2", title: "Anglais" },
+        group: { title: "1AM B" },
+      },
+      {
+        _id: "c",
+        type: "session",
+        date: 0,
+        classroom: { _id: "c3", title: "Maths" },
+        group: { title: "1AM B" },
+      },
+    ];
+    expect(filterItems(twice).classrooms.map((item) => item.label)).toEqual([
+      "Anglais · 1AM B",
+      "Anglais · 3AS A",
+      "Maths",
+    ]);
+  });
+
   it("offers the items found in the events, each person once under their longest name", () => {
     const items = filterItems(events);
     expect(items.classrooms).toEqual([

@@ -107,6 +107,7 @@ export type FilterItem = { id: string; label: string };
 /** The items each section offers, from the loaded events; types and sub-types keep their words as ids. */
 export function filterItems(events: readonly CalendarEvent[]) {
   const classrooms = new Map<string, string>();
+  const groupOf = new Map<string, string>();
   const people = new Map<string, string>();
   const types = new Set<string>();
   const subTypes = new Set<string>();
@@ -115,6 +116,8 @@ export function filterItems(events: readonly CalendarEvent[]) {
     if (classroom?._id && !classrooms.has(classroom._id)) {
       const name = textOf(classroom.title) || textOf((classroom as { name?: unknown }).name) || classroom._id;
       classrooms.set(classroom._id, name);
+      const group = textOf(event.group?.title);
+      if (group) groupOf.set(classroom._id, group);
     }
     for (const person of peopleOf(event)) {
       if ((people.get(person._id)?.length ?? -1) < person.name.length) people.set(person._id, person.name);
@@ -125,6 +128,13 @@ export function filterItems(events: readonly CalendarEvent[]) {
   }
   const sorted = (entries: Map<string, string>): FilterItem[] =>
     [...entries].map(([id, label]) => ({ id, label })).sort((a, b) => a.label.localeCompare(b.label));
+  // A grouped school has one "Maths" per group: the group tells them apart.
+  const counts = new Map<string, number>();
+  for (const label of classrooms.values()) counts.set(label, (counts.get(label) ?? 0) + 1);
+  for (const [id, label] of classrooms) {
+    const group = groupOf.get(id);
+    if ((counts.get(label) ?? 0) > 1 && group) classrooms.set(id, `${label} · ${group}`);
+  }
   return {
     classrooms: sorted(classrooms),
     people: sorted(people),

@@ -77,6 +77,16 @@ function EventForm({
   const creating = useOperation(createEvent, { alert: { successText: t("created") }, ...done });
   const updating = useOperation(updateEvent, { alert: { successText: t("updated") }, ...done });
   const saving = creating.isPending || updating.isPending;
+  // Said as soon as the three fields are filled, since Save stays disabled until they are right.
+  const filled = values.date !== "" && values.startTime !== "" && values.endTime !== "";
+  const live = filled ? timesOf(values) : null;
+  const shownProblem =
+    problem ??
+    (live !== null && "problem" in live
+      ? live.problem === "invalid"
+        ? t("invalid")
+        : t("endBeforeStart")
+      : null);
 
   const save = () => {
     const times = timesOf(values);
@@ -189,9 +199,9 @@ function EventForm({
           />
         </div>
       </div>
-      {problem ? (
+      {shownProblem ? (
         <p role="alert" className="text-sm text-destructive">
-          {problem}
+          {shownProblem}
         </p>
       ) : null}
       <DialogFooter>

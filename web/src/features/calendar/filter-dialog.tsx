@@ -115,7 +115,7 @@ function FilterChoices({
             </button>
           ))}
         </nav>
-        <div className="grid max-h-[50vh] content-start gap-5 overflow-y-auto pe-1">
+        <div className="grid max-h-[50vh] content-start gap-5 overflow-y-auto pe-3">
           {empty ? (
             <p className="py-8 text-center text-sm text-muted-foreground">{t("empty")}</p>
           ) : (

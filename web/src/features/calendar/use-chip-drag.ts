@@ -7,7 +7,7 @@ import type { DropTarget } from "./calendar-range";
 /** How far the pointer travels before a press on a chip becomes a drag rather than a click. */
 const dragThreshold = 6;
 /** A click this soon after a drag ended is the drag's own release. */
-const clickAfterDrag = 400;
+const clickAfterDrag = 250;
 
 type Pressed = { event: CalendarEvent; x: number; y: number; dragging: boolean };
 
@@ -82,7 +82,11 @@ export function useChipDrag(onDrop: (event: CalendarEvent, target: DropTarget) =
   }, []);
 
   /** True for the click that ends a drag: it is not a click on the chip or the cell under it. */
-  const endsDrag = useCallback(() => performance.now() - endedAt.current < clickAfterDrag, []);
+  const endsDrag = useCallback(() => {
+    const ends = performance.now() - endedAt.current < clickAfterDrag;
+    if (ends) endedAt.current = Number.NEGATIVE_INFINITY;
+    return ends;
+  }, []);
 
   return { start, dragged, over, endsDrag };
 }

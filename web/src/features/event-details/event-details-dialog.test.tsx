@@ -109,6 +109,24 @@ describe("the event details dialog", () => {
     expect(within(dialog).getByText("1 present · 0 absent · 1 pending")).toBeTruthy();
   });
 
+  it("searches 400 ms after the last change, or at once on Enter, from the first page", async () => {
+    const user = userEvent.setup();
+    renderDialog(session);
+    const dialog = await screen.findByRole("dialog");
+    await user.click(within(dialog).getByRole("tab", { name: /Attendance/ }));
+    await within(dialog).findByText("Yacine Haddad");
+    const lists = () => sentTo("/attendance/get-attendance-event").map((call) => call.body.keyword);
+    await user.type(within(dialog).getByRole("textbox", { name: "Search student..." }), " ya ");
+    expect(lists()).toEqual([undefined]);
+    await waitFor(() => expect(lists()).toEqual([undefined, "ya"]), { timeout: 1500 });
+    await user.type(within(dialog).getByRole("textbox", { name: "Search student..." }), "c{Enter}");
+    expect(lists()).toEqual([undefined, "ya", "ya c"]);
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    expect(lists()).toHaveLength(3);
+    await user.click(within(dialog).getByRole("button", { name: "Clear search" }));
+    await waitFor(() => expect(lists()).toEqual([undefined, "ya", "ya c", undefined]), { timeout: 1500 });
+  });
+
   it("puts a row back when the server refuses its new presence", async () => {
     const user = userEvent.setup();
     let refuse: (error: Error) => void = () => {};

@@ -1,3 +1,4 @@
+export { ClockText } from "./clock-text";
 export { dateLocaleOf } from "./date-locale";
 export { EventDetailsDialog, type EventDetailsDialogProps } from "./event-details-dialog";
 export {

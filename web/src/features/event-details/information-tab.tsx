@@ -9,6 +9,7 @@ import { Avatar } from "@/components/ui/avatar";
 import { Button } from "@/components/ui/button";
 import { Progress } from "@/components/ui/progress";
 import { openAddress } from "@/lib/safe-address";
+import { ClockText } from "./clock-text";
 import { dateLocaleOf } from "./date-locale";
 import { isMeal, isOnlineEvent, meetingLink, normaliseWord, placeOf, teacherName } from "./event-kind";
 
@@ -31,7 +32,9 @@ export function InformationTab({ event, info, showPayment, actions }: Informatio
   const cantine = event.cantine;
   const mark = { ...(event.mark ?? {}), ...(info?.mark ?? {}) };
   const hasMark = event.type === "mark" && (mark.title || typeof mark.coefficient === "number");
-  const number = (value: number) => value.toLocaleString(locale);
+  // Latin digits in Arabic too, as on the school's receipts.
+  const number = (value: number) =>
+    value.toLocaleString(locale === "ar" ? "ar-DZ" : locale === "fr" ? "fr-DZ" : "en-US");
   const mealType = cantine?.type ? normaliseWord(cantine.type) : null;
   const mealKey = canteenKeys.find((key) => key === mealType);
 
@@ -39,10 +42,10 @@ export function InformationTab({ event, info, showPayment, actions }: Informatio
     <div className="grid gap-4 text-sm">
       <Line icon={<CalendarDays />}>
         <span>{format(event.date, "EEEE, d MMMM yyyy", { locale: dateLocaleOf(locale) })}</span>
-        <span className="text-muted-foreground" dir="ltr">
-          {format(event.date, "HH:mm")}
-          {typeof event.endTime === "number" ? ` – ${format(event.endTime, "HH:mm")}` : ""}
-        </span>
+        <ClockText
+          className="text-muted-foreground"
+          text={`${format(event.date, "HH:mm")}${typeof event.endTime === "number" ? ` – ${format(event.endTime, "HH:mm")}` : ""}`}
+        />
       </Line>
       {isOnlineEvent(event) ? (
         <Line icon={<ExternalLink />}>

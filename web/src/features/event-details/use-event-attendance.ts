@@ -83,17 +83,22 @@ export function useEventAttendance(event: CalendarEvent, options: { onPresenceSa
   }, [started, records.length, load, keyword]);
 
   const firstSearch = useRef(true);
+  const pending = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => {
     if (!started) return;
     if (firstSearch.current) {
       firstSearch.current = false;
       return;
     }
-    const timer = setTimeout(() => load(null, keyword), searchPause);
-    return () => clearTimeout(timer);
+    pending.current = setTimeout(() => load(null, keyword), searchPause);
+    return () => clearTimeout(pending.current);
   }, [keyword, started, load]);
 
-  const searchNow = () => load(null, keyword);
+  // Enter sends the search at once, instead of the one that was waiting.
+  const searchNow = () => {
+    clearTimeout(pending.current);
+    load(null, keyword);
+  };
   const loadMore = () => load(cursor, keyword);
 
   const updating = useOperation(updateAttendanceStudent);
@@ -128,7 +133,10 @@ export function useEventAttendance(event: CalendarEvent, options: { onPresenceSa
 
   /** A justification saved elsewhere: its row takes the saved fields. */
   const takeSaved = useCallback(
-    (studentId: string, saved: AttendanceRecord) => replaceRow(studentId, (row) => mergeRecord(row, saved)),
+    (studentId: string, saved: AttendanceRecord) => {
+      replaceRow(studentId, (row) => mergeRecord(row, saved));
+      onPresenceSaved.current?.();
+    },
     [replaceRow],
   );
 

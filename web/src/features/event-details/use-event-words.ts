@@ -13,6 +13,8 @@ const subTypeKeys = new Set(Object.keys(en.eventSubTypes));
 const typeKeys = new Set(["session", "mark", "payment", "semester", "homework", "canteen"]);
 
 const isSubTypeKey = (word: string): word is SubTypeKey => subTypeKeys.has(word);
+const mealKeys = new Set(Object.keys(en.canteenTypes));
+const isMealKey = (word: string): word is keyof typeof en.canteenTypes => mealKeys.has(word);
 
 /** The words an event is shown with, in the page's language; unknown words show as they came. */
 export function useEventWords() {
@@ -28,9 +30,14 @@ export function useEventWords() {
     };
     const chipText = (event: CalendarEvent) =>
       chipTitle(event) ?? t(`eventTypes.${chipFallback[eventKind(event)]}`);
+    const mealLabel = (word: string) => {
+      const key = normaliseWord(word);
+      return isMealKey(key) ? t(`canteenTypes.${key}`) : word;
+    };
     const secondText = (event: CalendarEvent) => {
       const label = secondLabel(event);
-      return "subType" in label ? subTypeLabel(label.subType) : t(`kindWords.${label.word}`);
+      if (!("subType" in label)) return t(`kindWords.${label.word}`);
+      return eventKind(event) === "canteen" ? mealLabel(label.subType) : subTypeLabel(label.subType);
     };
     return { subTypeLabel, typeLabel, chipText, secondText };
   }, [t]);
