@@ -1,5 +1,6 @@
 // A parent is registered at the front desk and a child of the school is linked to them; the link
 // shows on the parent's profile, in the parents list and on the student's side.
+import Database from "better-sqlite3";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
@@ -35,7 +36,11 @@ async function someStudent(): Promise<Student & { username: string }> {
   return { ...found, username: found.username };
 }
 
-const pageHolds = (text: string) => `document.body.textContent.includes(${JSON.stringify(text)})`;
+// What is rendered: the page also carries its catalogue in a script, which `textContent` would read.
+/** Waits until the list shows only the searched parent's row. */
+const onlyOneRow = `document.querySelectorAll('[aria-label^="Actions for"]').length === 1 && !document.body.innerText.includes("Loading...")`;
+
+const pageHolds = (text: string) => `document.body.innerText.includes(${JSON.stringify(text)})`;
 
 test("a parent is created, a child linked, and the link is seen from both sides", async () => {
   const page = controls(kelto);
@@ -50,8 +55,8 @@ test("a parent is created, a child linked, and the link is seen from both sides"
   await page.click("button", "Generate password");
   await page.click("combobox", "Gender");
   await page.click("option", "Female");
-  await kelto.waitFor(`!${pageHolds("Missing required fields")}`, 10_000);
   await kelto.screenshot("journey-parent-form");
+  await kelto.waitFor(`!${pageHolds("Missing required fields")}`, 10_000);
   await page.click("button", "Register & Create New");
   await kelto.waitFor(pageHolds("Parent Created"), 20_000);
   // The form is ready for the next parent.
@@ -61,6 +66,7 @@ test("a parent is created, a child linked, and the link is seen from both sides"
   await visit(kelto, "/en/u/parents/");
   await page.waitShown("heading", "Parents");
   await page.fill("Search parents...", "Zerrouki");
+  await kelto.waitFor(onlyOneRow, 20_000);
   await page.click("button", "Actions for Houria Zerrouki");
   await page.click("menuitem", "Link a Child");
   await waitForPath(kelto, "/en/u/parents/parent/");
@@ -77,13 +83,21 @@ test("a parent is created, a child linked, and the link is seen from both sides"
   // In the list the child shows as a chip on the parent's row.
   await visit(kelto, "/en/u/parents/");
   await page.fill("Search parents...", "Zerrouki");
+  await kelto.waitFor(onlyOneRow, 20_000);
   await page.waitShown("button", childName);
   await kelto.screenshot("journey-parents-list");
 
-  // The student's side knows the parent and the relation.
-  const { reply } = await sandbox.call("/common/get-student-parents", { targetUserId: student._id }, token);
-  const links = (
-    reply as { payload?: { parents?: { parent?: { name: string; last: string }; relation?: unknown }[] } }
-  ).payload?.parents;
-  expect(links?.map((link) => `${link.parent?.name} ${link.parent?.last}`)).toContain("Houria Zerrouki");
+  // The student's side holds the link, with the relation chosen.
+  const db = new Database(sandbox.database, { readonly: true, fileMustExist: true, timeout: 10_000 });
+  try {
+    const links = db
+      .prepare<[string], { name: string; last: string; relation: string }>(
+        `SELECT parent.name, parent.last, link.relation FROM parent_links link
+         JOIN people parent ON parent.id = link.parent_id WHERE link.student_id = ?`,
+      )
+      .all(student._id);
+    expect(links).toContainEqual({ name: "Houria", last: "Zerrouki", relation: "mother" });
+  } finally {
+    db.close();
+  }
 });
