@@ -1,6 +1,8 @@
 import { z } from "zod";
 import { envelope } from "./envelope";
 import { operation } from "./operation";
+import { parentalRelation } from "./parents";
+import { receiptParty } from "./receipts";
 
 const targetUser = z.object({ targetUserId: z.string().min(1) });
 const pagination = z.object({
@@ -87,12 +89,6 @@ export const getStudentAbsences = operation({
   ),
 });
 
-/** A party of a receipt: a user id, or the user's record. */
-export const receiptParty = z.union([
-  z.string(),
-  z.object({ _id: z.string(), name: z.string().optional(), last: z.string().nullable().optional() }),
-]);
-
 export const historyReceipt = z.object({
   _id: z.string(),
   value: z.number(),
@@ -174,10 +170,6 @@ export const getStudentProfileMarks = operation({
   reply: envelope(studentMarks),
 });
 
-export const parentalRelationValues = ["mother", "father", "guardian", "brother", "sister", "other"] as const;
-export const parentalRelation = z.enum(parentalRelationValues);
-export type ParentalRelation = z.infer<typeof parentalRelation>;
-
 export const linkedParent = z.object({
   _id: z.string(),
   parent: z.object({
@@ -220,19 +212,6 @@ export const searchParents = operation({
   ),
 });
 
-/** Links one parent to the given students with one relation. */
-export const addParentStudents = operation({
-  group: "common",
-  name: "add-parent-students",
-  access: "school",
-  body: z.object({
-    parentId: z.string().min(1),
-    students: z.array(z.string().min(1)).min(1),
-    relationData: z.object({ parentalRelation }),
-  }),
-  reply: envelope(z.object({})),
-});
-
 /** `requestId` is the link's own id. */
 export const deleteParentStudentRelation = operation({
   group: "common",
@@ -249,6 +228,5 @@ export const studentProfile = [
   getStudentProfileMarks,
   getStudentParents,
   searchParents,
-  addParentStudents,
   deleteParentStudentRelation,
 ] as const;

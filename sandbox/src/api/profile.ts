@@ -87,8 +87,9 @@ export function getUserProfile({
   return { status: "success", ...fields, payload: fields };
 }
 
-function documentsOf(db: Queries, schoolId: string, rows: (typeof userDocuments.$inferSelect)[]) {
+function documentsOf(context: SchoolContext, rows: (typeof userDocuments.$inferSelect)[]) {
   const ids = [...new Set(rows.flatMap((row) => row.attachments))];
+  const { db, schoolId } = context;
   const files = new Map<string, DocumentAttachment>(
     (ids.length === 0
       ? []
@@ -99,7 +100,13 @@ function documentsOf(db: Queries, schoolId: string, rows: (typeof userDocuments.
           .all()
     ).map((file) => [
       file.id,
-      { _id: file.id, url: file.url, title: file.title, size: file.size, type: file.type },
+      {
+        _id: file.id,
+        url: publicUrl(context.origins.storage, file.objectName),
+        title: file.title,
+        size: file.size,
+        type: file.type,
+      },
     ]),
   );
   return rows.map(
@@ -144,7 +151,7 @@ export function getUserDocuments({
     .where(and(eq(userDocuments.schoolId, context.schoolId), eq(userDocuments.ownerId, body.targetUserId)))
     .orderBy(userDocuments.createdAt)
     .all();
-  return { status: "success", payload: { documents: documentsOf(context.db, context.schoolId, rows) } };
+  return { status: "success", payload: { documents: documentsOf(context, rows) } };
 }
 
 export function addUserDocument({
@@ -166,7 +173,7 @@ export function addUserDocument({
     createdAt: context.now(),
   };
   context.db.insert(userDocuments).values(row).run();
-  const [document] = documentsOf(context.db, context.schoolId, [row]);
+  const [document] = documentsOf(context, [row]);
   return { status: "success", payload: { document: document as UserDocument } };
 }
 
@@ -185,7 +192,7 @@ export function updateUserDocument({
     attachments: body.attachments,
   };
   context.db.update(userDocuments).set(changes).where(eq(userDocuments.id, existing.id)).run();
-  const [document] = documentsOf(context.db, context.schoolId, [{ ...existing, ...changes }]);
+  const [document] = documentsOf(context, [{ ...existing, ...changes }]);
   return { status: "success", payload: { document: document as UserDocument } };
 }
 

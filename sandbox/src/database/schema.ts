@@ -63,6 +63,10 @@ export const accounts = sqliteTable(
     gender: text("gender", { enum: ["male", "female"] }),
     birthDate: integer("birth_date"),
     profilePicture: text("profile_picture"),
+    description: text("description"),
+    website: text("website"),
+    facebook: text("facebook"),
+    instagram: text("instagram"),
     wilaya: text("wilaya").notNull(),
     commune: text("commune").notNull(),
     fullLocation: text("full_location").notNull(),
@@ -249,6 +253,8 @@ export const people = sqliteTable(
     role: text("role"),
     salaryType: text("salary_type", { enum: salaryTypes }),
     salaryAmount: real("salary_amount"),
+    /** What the school still owes the person on their salary; negative when it paid ahead. */
+    salaryDebt: real("salary_debt").notNull().default(0),
     /** Staff only: where the member lives, and the date their salary period counts from ("YYYY-MM-DD"). */
     address: text("address"),
     refDate: text("ref_date"),
@@ -771,3 +777,10 @@ export const fingerprints = sqliteTable("fingerprints", {
 
 export type PersonRow = typeof people.$inferSelect;
 export type NotificationRow = typeof notifications.$inferSelect;
+
+/** What visitors of the public site asked to be contacted about, as they sent it. */
+export const contactRequests = sqliteTable("contact_requests", {
+  id: text("id").primaryKey(),
+  data: text("data", { mode: "json" }).$type<Record<string, unknown>>().notNull(),
+  createdAt: integer("created_at").notNull(),
+});

@@ -5,8 +5,10 @@ import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { seedBranches } from "./branches";
+import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
+import { seedStudentDocuments } from "./student-documents";
 
 const day = 86_400_000;
 
@@ -90,4 +92,6 @@ function addSchool(
     now,
     seed,
   );
+  seedStudentDocuments(db, { id: schoolId, accountId, name: demo.name }, now);
+  seedReceiptExtras(db, schoolId, now, seed);
 }
