@@ -23,6 +23,7 @@ import {
   useProfileTabs,
   useReceiptHistory,
 } from "@/components/profile";
+import { historyReading, ReceiptDetailsDialog } from "@/components/receipt";
 import {
   AlertDialog,
   AlertDialogCancel,
@@ -39,6 +40,7 @@ import { type AppLocale, isAppLocale } from "@/lib/app-config";
 import { formatMoney } from "@/lib/format";
 import { useOperation } from "@/lib/request";
 import { EditStaffDialog } from "./edit-staff-dialog";
+import { useReceiptDetails } from "./use-receipt-details";
 
 const tabs = ["personal", "payments", "documents"] as const;
 type Tab = (typeof tabs)[number];
@@ -190,6 +192,7 @@ const dayMonthYear = (date: number | undefined) =>
 
 function StaffPayments({ staffId }: { staffId: string }) {
   const t = useTranslations("staffProfile");
+  const details = useReceiptDetails();
   const history = useReceiptHistory({
     operation: getStaffReceipts,
     bodyOf: (pagination) => ({ staffId, pagination }),
@@ -198,19 +201,23 @@ function StaffPayments({ staffId }: { staffId: string }) {
     nextPage: 20,
   });
   return (
-    <PaymentHistory
-      history={history}
-      summary={[
-        { label: t("totalAmount"), stat: "totalAmount" },
-        { label: t("paymentOut"), stat: "totalFromSchoolToStaff" },
-        { label: t("paymentIn"), stat: "totalFromStaffToSchool" },
-      ]}
-      isOutgoing={(receipt) => receipt.type !== "broker"}
-      typeText={(receipt) => receipt.type ?? "—"}
-      statusText={(receipt) => receipt.status ?? "—"}
-      dateText={(receipt) => dayMonthYear(receipt.date)}
-      lineText={(receipt) => receipt.note}
-      showMethod={false}
-    />
+    <>
+      <PaymentHistory
+        history={history}
+        summary={[
+          { label: t("totalAmount"), stat: "totalAmount" },
+          { label: t("paymentOut"), stat: "totalFromSchoolToStaff" },
+          { label: t("paymentIn"), stat: "totalFromStaffToSchool" },
+        ]}
+        isOutgoing={(receipt) => receipt.type !== "broker"}
+        typeText={(receipt) => receipt.type ?? "—"}
+        statusText={(receipt) => receipt.status ?? "—"}
+        dateText={(receipt) => dayMonthYear(receipt.date)}
+        lineText={(receipt) => receipt.note}
+        showMethod={false}
+        onOpen={(receipt) => details.open(receipt._id)}
+      />
+      <ReceiptDetailsDialog {...details.dialog} reading={historyReading} />
+    </>
   );
 }
