@@ -13,6 +13,8 @@ type Deployment = {
   convexUrl: string;
   helpCentreUrl: string;
   webPushPublicKey: string;
+  /** Where the interface is published as a web site, for the crawler files. */
+  siteOrigin: string;
   /** The public site's links and the people, partners and figures it shows (a file of its own). */
   siteContent: string;
 };
@@ -29,6 +31,7 @@ function readDeployment(): Deployment {
     "convexUrl",
     "helpCentreUrl",
     "webPushPublicKey",
+    "siteOrigin",
     "siteContent",
   ] as const) {
     if (typeof parsed[field] !== "string" || parsed[field] === "") {
@@ -62,6 +65,7 @@ const nextConfig: NextConfig = {
     NEXT_PUBLIC_KELTO_HELP_CENTRE_URL: deployment.helpCentreUrl,
     NEXT_PUBLIC_KELTO_WEB_PUSH_KEY: deployment.webPushPublicKey,
     // Checked where it is read (lib/site-content.ts), so a damaged file shows no section rather than a broken page.
+    NEXT_PUBLIC_KELTO_SITE_ORIGIN: deployment.siteOrigin.replace(/\/+$/, ""),
     NEXT_PUBLIC_KELTO_SITE: JSON.stringify(JSON.parse(siteContent)),
   },
 };
