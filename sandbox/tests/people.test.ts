@@ -234,6 +234,26 @@ describe("branches", () => {
     expect(other.payload?.branches).toEqual([]);
   });
 
+  it("shows a branch's profile to its owner only", async () => {
+    const branch = (await firstBranch())[0];
+    const { reply } = await test.call(
+      "/common/get-user-profile",
+      { targetUserId: branch?._id ?? "" },
+      { token },
+    );
+    expect(reply.payload?.user).toMatchObject({
+      _id: branch?._id,
+      userType: "school",
+      schoolType: branch?.schoolType,
+    });
+    const foreign = await test.call(
+      "/common/get-user-profile",
+      { targetUserId: branch?._id ?? "" },
+      { token: otherToken },
+    );
+    expect(foreign.reply.status).toBe("error");
+  });
+
   it("changes a PIN only with the current one", async () => {
     const branchId = (await firstBranch())[0]?._id ?? "";
     expect((await test.call("/auth/verify-pin", { branchId, pinCode: "9999" }, { token })).reply.status).toBe(

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { activeFiltersOf, withoutFilter } from "./people-list-page";
-import { totalOf } from "./use-people-list";
+import { isNarrowed, totalOf } from "./use-people-list";
 
 describe("the paginator's total", () => {
   it.each([
@@ -11,6 +11,13 @@ describe("the paginator's total", () => {
     ["zero", [{ title: "total_parents", value: 0 }], 0],
   ])("with %s", (_case, stats, total) => {
     expect(totalOf(stats)).toBe(total);
+  });
+
+  it("gives none while a search or a filter narrows the list", () => {
+    const stats = [{ title: "total_parents", value: 73 }];
+    expect(totalOf(stats, isNarrowed("zerrouki", {}))).toBeUndefined();
+    expect(totalOf(stats, isNarrowed("", { relation: ["mother"] }))).toBeUndefined();
+    expect(totalOf(stats, isNarrowed(" ", { relation: [] }))).toBe(73);
   });
 });
 

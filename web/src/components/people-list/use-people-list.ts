@@ -10,10 +10,22 @@ import { RequestError, useOperation } from "@/lib/request";
 /** The list size the paginator is given while the statistics have not told it. */
 export const assumedTotal = 50;
 
-/** The paginator's total: the first statistic read as a number, else as many as one full page. */
-export function totalOf(stats: readonly StatItem[] | undefined): number {
+/**
+ * The paginator's total: the first statistic read as a number, else as many as one full page. The
+ * statistics count the whole list, so while a search or filter narrows it there is no total and the
+ * paginator goes by the pages found.
+ */
+export function totalOf(stats: readonly StatItem[] | undefined, narrowed = false): number | undefined {
+  if (narrowed) return undefined;
   const value = Number(stats?.[0]?.value);
   return stats?.[0] !== undefined && Number.isFinite(value) ? value : assumedTotal;
+}
+
+/** Whether a search or any chosen filter value narrows the list. */
+export function isNarrowed(search: string, filters: unknown): boolean {
+  if (search.trim() !== "") return true;
+  if (typeof filters !== "object" || filters === null) return false;
+  return Object.values(filters).some((value) => Array.isArray(value) && value.length > 0);
 }
 
 type Payload<Op extends Operation> =
@@ -73,7 +85,7 @@ export function usePeopleList<Op extends Operation, Row, Filters>({
     stats,
     statsPending: statistics.isPending && stats === undefined,
     reloadStatistics,
-    total: totalOf(stats),
+    total: totalOf(stats, isNarrowed(list.search, list.filters)),
     /** The first page with an empty keyword, and the statistics: after a refresh or a removal. */
     reloadAll: () => {
       list.setSearch("");

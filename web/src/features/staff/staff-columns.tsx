@@ -4,6 +4,7 @@ import type { StaffRow } from "@kelto/contract";
 import { Check } from "lucide-react";
 import { ContactCell, type ListColumn, listColumns, NameCell } from "@/components/list";
 import { Badge } from "@/components/ui/badge";
+import type { AppLocale } from "@/lib/app-config";
 import { amountText } from "./staff-list";
 
 const column = listColumns<StaffRow>();
@@ -17,6 +18,7 @@ export interface StaffColumnTexts {
   role(value: string): string | null;
   status(value: "paid" | "debt" | "unconfigured"): string;
   currency: string;
+  locale: AppLocale;
 }
 
 /** A member's pay this period; no status reads as unconfigured, a word the list does not know as sent. */
@@ -83,7 +85,7 @@ export function staffColumns({
       header: texts.header("salaryAmount"),
       cell: ({ row: { original: member } }) => (
         <span className="tabular-nums" dir="ltr">
-          {amountText(member.salaryAmount, texts.currency)}
+          {amountText(member.salaryAmount, texts.locale, texts.currency)}
         </span>
       ),
     }),
@@ -99,7 +101,7 @@ export function staffColumns({
       header: texts.header("debt"),
       cell: ({ row: { original: member } }) => (
         <span className="tabular-nums" dir="ltr">
-          {amountText(member.debt, texts.currency)}
+          {amountText(member.debt, texts.locale, texts.currency)}
         </span>
       ),
     }),

@@ -29,10 +29,10 @@ describe("amounts in the staff list", () => {
     [null, "—"],
     [undefined, "—"],
   ])("shows %s as a dash", (amount, text) => {
-    expect(amountText(amount, "DA")).toBe(text);
+    expect(amountText(amount, "en", "DA")).toBe(text);
   });
 
   it("shows an amount with its currency", () => {
-    expect(amountText(45000, "DA")).toMatch(/^45.?000 DA$/);
+    expect(amountText(45000, "en", "DA")).toBe("45,000 DA");
   });
 });

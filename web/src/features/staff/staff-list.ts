@@ -1,6 +1,8 @@
 import { staffPaymentStatuses, staffRoles, staffSalaryTypes } from "@kelto/contract";
 import type { CursorRequest } from "@/components/list";
 import type { FilterChoice } from "@/components/profile";
+import type { AppLocale } from "@/lib/app-config";
+import { formatMoney } from "@/lib/format";
 
 const only = <Word extends string>(words: readonly Word[], chosen: readonly string[] | undefined): Word[] =>
   (chosen ?? []).filter((value): value is Word => (words as readonly string[]).includes(value));
@@ -21,9 +23,9 @@ export function staffPageBody({ cursor, pageSize, search, filters }: CursorReque
   };
 }
 
-/** An amount in the browser's number form and " DA"; a dash for none or 0. */
-export function amountText(amount: number | null | undefined, currency: string): string {
+/** An amount in the page's number form and " DA"; a dash for none or 0. */
+export function amountText(amount: number | null | undefined, locale: AppLocale, currency: string): string {
   return amount === undefined || amount === null || !Number.isFinite(amount) || amount === 0
     ? "—"
-    : `${amount.toLocaleString()} ${currency}`;
+    : formatMoney(amount, locale, currency);
 }

@@ -9,7 +9,7 @@ import {
 } from "@kelto/contract";
 import { Trash2 } from "lucide-react";
 import { useRouter } from "next/navigation";
-import { useTranslations } from "next-intl";
+import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef } from "react";
 import {
   ConfirmRemovalDialog,
@@ -19,6 +19,7 @@ import {
 } from "@/components/list";
 import { PeopleListPage, usePeopleList } from "@/components/people-list";
 import type { FilterChoice, FilterGroup } from "@/components/profile";
+import { type AppLocale, isAppLocale } from "@/lib/app-config";
 import { staffColumns } from "./staff-columns";
 import { staffPageBody } from "./staff-list";
 import { staffPaths } from "./staff-paths";
@@ -32,6 +33,8 @@ const known = <Word extends string>(words: readonly Word[], value: string): valu
 export function StaffPage() {
   const t = useTranslations("staff");
   const general = useTranslations("general");
+  const pageLocale = useLocale();
+  const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
   const router = useRouter();
   const list = usePeopleList({
     operation: getSchoolStaffs,
@@ -66,10 +69,11 @@ export function StaffPage() {
           role: (value) => (known(staffRoles, value) ? t(value) : value),
           status: (value) => t(`paymentStatuses.${value}`),
           currency: general("da"),
+          locale,
         },
         menu: (member) => <StaffRowMenu member={member} actions={latestActions} />,
       }),
-    [t, general],
+    [t, general, locale],
   );
   const filterGroups: FilterGroup[] = [
     {

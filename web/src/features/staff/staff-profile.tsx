@@ -9,7 +9,7 @@ import {
 } from "@kelto/contract";
 import { Pencil, UserMinus } from "lucide-react";
 import { useRouter } from "next/navigation";
-import { useTranslations } from "next-intl";
+import { useLocale, useTranslations } from "next-intl";
 import { useState } from "react";
 import {
   DocumentsSection,
@@ -23,6 +23,7 @@ import {
   useProfileTabs,
   useReceiptHistory,
 } from "@/components/profile";
+import { historyReading, ReceiptDetailsDialog } from "@/components/receipt";
 import {
   AlertDialog,
   AlertDialogCancel,
@@ -35,17 +36,17 @@ import {
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/spinner";
+import { type AppLocale, isAppLocale } from "@/lib/app-config";
+import { formatMoney } from "@/lib/format";
 import { useOperation } from "@/lib/request";
 import { EditStaffDialog } from "./edit-staff-dialog";
+import { useReceiptDetails } from "./use-receipt-details";
 
 const tabs = ["personal", "payments", "documents"] as const;
 type Tab = (typeof tabs)[number];
 
 const isRole = (value: string): value is (typeof staffRoles)[number] =>
   (staffRoles as readonly string[]).includes(value);
-
-/** An amount in the browser's number form and " DA". */
-const dinars = (amount: number, currency: string) => `${amount.toLocaleString()} ${currency}`;
 
 const statusLook = { paid: "success", partial: "warning", debt: "error" } as const;
 
@@ -86,6 +87,8 @@ export function StaffProfile() {
 function PersonalTab({ staff, onSaved }: { staff: StaffInfo; onSaved: (staff: StaffInfo) => void }) {
   const t = useTranslations("staffProfile");
   const general = useTranslations("general");
+  const pageLocale = useLocale();
+  const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
   const router = useRouter();
   const [editing, setEditing] = useState(false);
   const [removing, setRemoving] = useState(false);
@@ -94,7 +97,7 @@ function PersonalTab({ staff, onSaved }: { staff: StaffInfo; onSaved: (staff: St
   const status = staff.paymentStatus;
   const showAmounts = typeof staff.expectedAmount === "number" || typeof staff.paidAmount === "number";
   const money = (amount: number | null | undefined) =>
-    typeof amount === "number" ? <span dir="ltr">{dinars(amount, general("da"))}</span> : null;
+    typeof amount === "number" ? <span dir="ltr">{formatMoney(amount, locale, general("da"))}</span> : null;
 
   return (
     <div className="flex flex-col gap-5">
@@ -189,6 +192,7 @@ const dayMonthYear = (date: number | undefined) =>
 
 function StaffPayments({ staffId }: { staffId: string }) {
   const t = useTranslations("staffProfile");
+  const details = useReceiptDetails();
   const history = useReceiptHistory({
     operation: getStaffReceipts,
     bodyOf: (pagination) => ({ staffId, pagination }),
@@ -197,19 +201,23 @@ function StaffPayments({ staffId }: { staffId: string }) {
     nextPage: 20,
   });
   return (
-    <PaymentHistory
-      history={history}
-      summary={[
-        { label: t("totalAmount"), stat: "totalAmount" },
-        { label: t("paymentOut"), stat: "totalFromSchoolToStaff" },
-        { label: t("paymentIn"), stat: "totalFromStaffToSchool" },
-      ]}
-      isOutgoing={(receipt) => receipt.type !== "broker"}
-      typeText={(receipt) => receipt.type ?? "—"}
-      statusText={(receipt) => receipt.status ?? "—"}
-      dateText={(receipt) => dayMonthYear(receipt.date)}
-      lineText={(receipt) => receipt.note}
-      showMethod={false}
-    />
+    <>
+      <PaymentHistory
+        history={history}
+        summary={[
+          { label: t("totalAmount"), stat: "totalAmount" },
+          { label: t("paymentOut"), stat: "totalFromSchoolToStaff" },
+          { label: t("paymentIn"), stat: "totalFromStaffToSchool" },
+        ]}
+        isOutgoing={(receipt) => receipt.type !== "broker"}
+        typeText={(receipt) => receipt.type ?? "—"}
+        statusText={(receipt) => receipt.status ?? "—"}
+        dateText={(receipt) => dayMonthYear(receipt.date)}
+        lineText={(receipt) => receipt.note}
+        showMethod={false}
+        onOpen={(receipt) => details.open(receipt._id)}
+      />
+      <ReceiptDetailsDialog {...details.dialog} reading={historyReading} />
+    </>
   );
 }
