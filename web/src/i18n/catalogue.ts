@@ -24,6 +24,7 @@ import type schoolTypes from "../../messages/en/schoolTypes.json";
 import type sideBar from "../../messages/en/side-bar.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type teacherProfile from "../../messages/en/teacherProfile.json";
 import type teachers from "../../messages/en/teachers.json";
 import type userDocuments from "../../messages/en/userDocuments.json";
 import type userProfile from "../../messages/en/userProfile.json";
@@ -57,6 +58,7 @@ export type Catalogue = {
   teachers: typeof teachers;
   createTeacher: typeof createTeacher;
   paymentOut: typeof paymentOut;
+  teacherProfile: typeof teacherProfile;
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
   payments: typeof payments;
@@ -89,6 +91,7 @@ export const namespaces = [
   "teachers",
   "createTeacher",
   "paymentOut",
+  "teacherProfile",
   "userProfile",
   "userDocuments",
   "payments",
