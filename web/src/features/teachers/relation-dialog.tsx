@@ -2,7 +2,7 @@
 
 import { type TeacherRelation, updateTeacherRelation } from "@kelto/contract";
 import { useTranslations } from "next-intl";
-import { useState } from "react";
+import { useId, useState } from "react";
 import { Button } from "@/components/ui/button";
 import {
   Dialog,
@@ -12,8 +12,8 @@ import {
   DialogHeader,
   DialogTitle,
 } from "@/components/ui/dialog";
-import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Spinner } from "@/components/ui/spinner";
 import { useOperation } from "@/lib/request";
@@ -51,6 +51,8 @@ function RelationForm({
     isKnownSalaryType(relation.salaryType) ? relation.salaryType : "none",
   );
   const [amount, setAmount] = useState(relation.salaryAmount === null ? "" : String(relation.salaryAmount));
+  const amountId = useId();
+  const typeId = useId();
   const save = useOperation(updateTeacherRelation, { alert: { position: "top-center" } });
   const suffix =
     choice === "share"
@@ -92,7 +94,8 @@ function RelationForm({
           submit();
         }}
       >
-        <Field label={t("salaryType")}>
+        <div className="grid gap-2">
+          <Label htmlFor={typeId}>{t("salaryType")}</Label>
           <Select
             value={choice}
             onValueChange={(value) => {
@@ -101,7 +104,7 @@ function RelationForm({
               setAmount((current) => heldAmount(current, next));
             }}
           >
-            <SelectTrigger className="w-full">
+            <SelectTrigger id={typeId} className="w-full">
               <SelectValue />
             </SelectTrigger>
             <SelectContent>
@@ -113,10 +116,12 @@ function RelationForm({
               ))}
             </SelectContent>
           </Select>
-        </Field>
-        <Field label={t("salaryAmount")}>
+        </div>
+        <div className="grid gap-2">
+          <Label htmlFor={amountId}>{t("salaryAmount")}</Label>
           <div className="flex items-center gap-2">
             <Input
+              id={amountId}
               type="number"
               inputMode="decimal"
               min={0}
@@ -133,7 +138,7 @@ function RelationForm({
               </span>
             ) : null}
           </div>
-        </Field>
+        </div>
         <DialogFooter>
           <Button type="button" variant="outline" onClick={close}>
             {general("cancel")}
