@@ -198,8 +198,7 @@ export function PaymentOutPage() {
   }
 
   const broken = brokenRules(form);
-  const ruleText = (rule: FormRule) =>
-    attempted && broken.includes(rule) ? t(`rules.${rule}`) : undefined;
+  const ruleText = (rule: FormRule) => (attempted && broken.includes(rule) ? t(`rules.${rule}`) : undefined);
   const showSalary = paysTeacherSalary(form);
   const teacherName = fullNameOf(form.chosen);
   const pending = creation.isPending;

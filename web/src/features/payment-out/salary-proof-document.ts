@@ -68,7 +68,7 @@ const sheet = css`
 
 function figures(calculation: SalaryCalculation): SafeHtml {
   const stats = calculation.stats;
-  const row = (label: string, value: string) => html`<dt>${label}</dt><dd>${value}</dd>`;
+  const row = (label: string, value: string) => html`<dt>${label}</dt> <dd>${value}</dd>`;
   if ("months" in stats)
     return html`${row("Months:", numbers.format(stats.months))}${row("Price per Month:", dzd(stats.pricePerMonth))}`;
   if ("totalRevenue" in stats)
@@ -149,11 +149,11 @@ export function salaryProofDocument(proof: SalaryProof, fontFaces = styleRules("
         : null
     }
     <dl class="box">
-      <dt>Teacher:</dt><dd>${name}</dd>
-      <dt>Period:</dt><dd>${proof.start} to ${proof.end}</dd>
-      <dt>Contract Type:</dt><dd>${kind === null ? "Teacher Salary" : contractNames[kind]}</dd>
+      <dt>Teacher:</dt> <dd>${name}</dd>
+      <dt>Period:</dt> <dd>${proof.start} to ${proof.end}</dd>
+      <dt>Contract Type:</dt> <dd>${kind === null ? "Teacher Salary" : contractNames[kind]}</dd>
       ${figures(calculation)}
-      <dt class="total">Total Salary:</dt><dd class="total">${dzd(calculation.amount)}</dd>
+      <dt class="total">Total Salary:</dt> <dd class="total">${dzd(calculation.amount)}</dd>
     </dl>
     ${itemisation(calculation)}
   </body></html>`;
