@@ -12,7 +12,9 @@ import {
   updateAttendanceStudent,
   updateEvent,
 } from "./calendar";
-import { getSettings } from "./classroom";
+import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
+import { getSettings, updateSettings } from "./classroom";
+import { getClassrooms } from "./classroom-list";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -23,8 +25,10 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
 import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
 import {
@@ -43,6 +47,7 @@ import {
   getStaffReceipts,
   updateSchoolStaff,
 } from "./staff";
+import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
 import {
   deleteParentStudentRelation,
   getAcademicInfo,
@@ -80,6 +85,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/create-attachment": createAttachment,
   "/common/get-notifications": getNotifications,
   "/classroom/get-settings": getSettings,
+  "/classroom/update-settings": updateSettings,
   "/classroom/can-delete-school-user": canDeleteSchoolUser,
   "/classroom/delete-school-user": deleteSchoolUser,
   "/classroom/can-fire-student": canFireStudent,
@@ -94,6 +100,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/auth/update-user": updateUser,
   "/classroom/get-teachers": getTeachers,
   "/classroom/search-teachers": searchTeachers,
   "/classroom/add-school-teacher": addSchoolTeacher,
@@ -131,6 +138,13 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/delete-parent-student-relation": deleteParentStudentRelation,
   "/payment/get-receipts": getReceipts,
   "/payment/get-receipt": getReceipt,
+  "/common/get-stats": getStats,
+  "/common/get-ads": getAds,
+  "/cantine/get-canteen": getCanteen,
+  "/cantine/create-canteen": createCanteen,
+  "/cantine/edit-canteen": editCanteen,
+  "/cantine/delete-canteen": deleteCanteen,
+  "/classroom/get-classrooms": getClassrooms,
   "/attendance/get-events": getEvents,
   "/attendance/create-event": createEvent,
   "/attendance/update-event": updateEvent,
@@ -139,4 +153,8 @@ export const handlers: Handlers<SandboxContexts> = {
   "/attendance/get-attendance-student": getAttendanceStudent,
   "/attendance/update-attendance-student": updateAttendanceStudent,
   "/classroom/get-school-subjects": getSchoolSubjects,
+  "/payment/search-student-payment": searchStudentPayment,
+  "/payment/search-classrooms": searchClassrooms,
+  "/payment/get-packs": getPacks,
+  "/payment/create-payment": createPayment,
 };
