@@ -111,9 +111,18 @@ async function finishedPdf(folder: string): Promise<string | undefined> {
  * (a home a driven window signed in on, now closed) and gives the PDF's path,
  * build/window-test/<name>.pdf.
  */
-export async function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
-  const script = path.join(home, "print-cards.js");
-  await writeFile(script, selectionScript(selection));
+export function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
+  return printToPdf(home, selectionScript(selection), name);
+}
+
+/**
+ * Starts the window of `home` without the driver, with `pageScript` run in every page it loads
+ * (the script does what the operator would, up to pressing the print button), answers the print
+ * dialog and gives the PDF's path, build/window-test/<name>.pdf.
+ */
+export async function printToPdf(home: string, pageScript: string, name: string): Promise<string> {
+  const script = path.join(home, "print-script.js");
+  await writeFile(script, pageScript);
   const output = path.join(home, "printed");
   await rm(output, { recursive: true, force: true });
   await mkdir(output, { recursive: true });

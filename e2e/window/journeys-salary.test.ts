@@ -1,12 +1,18 @@
-// A teacher's contract set on their profile and their salary paid from the payment-out page; and
-// a deletion the platform refuses, whose button stays disabled while the dialog says why.
+// A teacher's contract set on their profile and their salary paid from the payment-out page; a
+// deletion the platform refuses, whose button stays disabled while the dialog says why; and the
+// proof of a salary per session printed from the real window.
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { printToPdf, readPrintout } from "./card-printing";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn, visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
 let sandbox: WindowSandbox;
+let scratch: string;
 let kelto: KeltoWindow | undefined;
 let token: string;
 /** A teacher of the demo school who teaches classes, which is why the platform refuses to delete them. */
@@ -16,7 +22,8 @@ type Reply<Payload> = { status: string; message?: string; payload?: Payload };
 
 beforeAll(async () => {
   sandbox = await startWindowSandbox();
-  kelto = await launchKelto();
+  scratch = await mkdtemp(path.join(tmpdir(), "kelto-salary-"));
+  kelto = await launchKelto({ home: path.join(scratch, "home") });
   token = await signIn(kelto);
   const { reply } = await sandbox.call(
     "/classroom/get-teachers",
@@ -32,6 +39,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await kelto?.close();
   await sandbox?.close();
+  if (scratch) await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 });
 
 const window = () => {
@@ -115,7 +123,8 @@ describe("a teacher's salary", () => {
     const page = controls(window());
     await visit(window(), `/en/u/teachers/teacher/?_id=${teacher._id}`);
     await page.click("button", "Delete Teacher");
-    const title = teacher.classrooms?.[0]?.title ?? "";
+    // The list names a group's subject with its group; the refusal names the subject.
+    const title = (teacher.classrooms?.[0]?.title ?? "").split(" - ")[0] ?? "";
     await window().waitFor(
       `(document.querySelector('[role="dialog"], [role="alertdialog"]')?.textContent ?? "").includes(${JSON.stringify(title)})`,
       15_000,
@@ -131,4 +140,64 @@ describe("a teacher's salary", () => {
     await new Promise((resolve) => setTimeout(resolve, 600));
     await window().screenshot("journey-salary-refused-deletion");
   });
+
+  test("the proof of a salary per session prints with every session it counts", async () => {
+    const { reply } = await sandbox.call(
+      "/classroom/get-teachers",
+      { pagination: { cursor: null, numItems: 50 }, filters: { keyword: "" } },
+      token,
+    );
+    const rows = (reply as Reply<{ teachers: (typeof teacher & { salaryType?: string })[] }>).payload
+      ?.teachers;
+    const paidBySession = rows?.find((row) => row.salaryType === "bySession" && row._id !== teacher._id);
+    if (paidBySession === undefined)
+      throw new Error("the demo school has no other teacher paid by the session");
+    // The driven window lets go of the home, where the school stays signed in.
+    await window().close();
+    kelto = undefined;
+    const pdf = await printToPdf(path.join(scratch, "home"), proofScript(paidBySession._id), "salary-proof");
+    const text = (await readPrintout(pdf)).map((page) => page.text.replace(/\s+/g, " ")).join(" ");
+    for (const line of [
+      "Salary Calculation Proof",
+      `Teacher: ${paidBySession.name} ${paidBySession.last}`,
+      "Contract Type: Per Session",
+      "Total Salary:",
+      "Sessions Itemization",
+    ]) {
+      expect(text).toContain(line);
+    }
+    const sessions = (text.match(/\+?[\d,.]+ DZD/g) ?? []).length;
+    expect(sessions).toBeGreaterThan(3);
+  });
 });
+
+/** The page script of the printing window: the teacher's salary worked out, its proofs, "Print". */
+function proofScript(teacherId: string): string {
+  return `(() => {
+  if (window.top !== window || window.opener) return;
+  const target = "/en/u/payments/create-payment-out/";
+  if (!location.pathname.endsWith(target)) {
+    if (location.pathname.includes("/u/")) location.href = target + "?user=" + ${JSON.stringify(teacherId)};
+    return;
+  }
+  const hydrated = () => Object.keys(document.body ?? {}).some((key) => key.startsWith("__reactProps"));
+  const until = (test) => new Promise((resolve) => {
+    const timer = setInterval(() => { if (test()) { clearInterval(timer); resolve(); } }, 100);
+  });
+  const button = (text) => [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === text);
+  (async () => {
+    await until(() => hydrated() && document.body.textContent.includes("(Teacher)"));
+    const category = document.querySelector('button[role="combobox"]');
+    category.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
+    await until(() => [...document.querySelectorAll('[role="option"]')].some((each) => each.textContent.trim() === "Salary"));
+    [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent.trim() === "Salary").click();
+    await until(() => button("Calculate Salary"));
+    button("Calculate Salary").click();
+    await until(() => button("View Proofs Data"));
+    button("View Proofs Data").click();
+    await until(() => button("Print"));
+    button("Print").click();
+  })();
+})();
+`;
+}

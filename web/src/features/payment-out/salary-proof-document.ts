@@ -11,6 +11,7 @@ import {
   styleElement,
   styleRules,
 } from "@/lib/printing";
+import { isDesktop } from "@/lib/request";
 import { contractKind } from "./payment-out-rules";
 
 // The proof is the school's audit record of a salary and is always written in English.
@@ -159,18 +160,22 @@ export function salaryProofDocument(proof: SalaryProof, fontFaces = styleRules("
   </body></html>`;
 }
 
-/** Prints the proof in a window of its own, which closes half a second after the dialog. */
+/**
+ * Prints the proof in a window of its own, which closes half a second after the dialog. The
+ * desktop window opens no blank pop-ups, so there the proof prints through a hidden frame.
+ */
 export async function printSalaryProof(proof: SalaryProof): Promise<PrintResult> {
   let printed: Window | null = null;
+  const target = isDesktop() ? "frame" : "window";
   const result = await printDocument({
     document: salaryProofDocument(proof, pageFontFaces(document, ["Inter Variable"])),
-    target: "window",
+    target,
     paper: "a4-portrait",
     prepare: (written) => {
       printed = written.defaultView;
     },
   });
   const opened: Window | null = printed;
-  if (opened !== null) setTimeout(() => (opened as Window).close(), 500);
+  if (target === "window" && opened !== null) setTimeout(() => (opened as Window).close(), 500);
   return result;
 }
