@@ -17,7 +17,7 @@ setup:
 
 # One export of the interface per deployment, since the hosts it calls are compiled into it:
 # build/web/<deployment name>/, remade when the sources or that deployment file change.
-WEB_SOURCES := $(shell find web/src web/public web/messages web/next.config.ts web/package.json -type f 2>/dev/null)
+WEB_SOURCES := $(shell find web/src web/public web/messages web/next.config.ts web/package.json deployments/site -type f 2>/dev/null)
 web_out = $(REPO)/build/web/$(basename $(notdir $(1)))
 web_stamp = build/web/$(basename $(notdir $(1))).stamp
 

@@ -13,6 +13,10 @@ type Deployment = {
   convexUrl: string;
   helpCentreUrl: string;
   webPushPublicKey: string;
+  /** Where the interface is published as a web site, for the crawler files. */
+  siteOrigin: string;
+  /** The public site's links and the people, partners and figures it shows (a file of its own). */
+  siteContent: string;
 };
 
 function readDeployment(): Deployment {
@@ -27,6 +31,8 @@ function readDeployment(): Deployment {
     "convexUrl",
     "helpCentreUrl",
     "webPushPublicKey",
+    "siteOrigin",
+    "siteContent",
   ] as const) {
     if (typeof parsed[field] !== "string" || parsed[field] === "") {
       throw new Error(`deployment ${file} has no "${field}"`);
@@ -36,6 +42,7 @@ function readDeployment(): Deployment {
 }
 
 const deployment = readDeployment();
+const siteContent = readFileSync(resolve(process.cwd(), "..", deployment.siteContent), "utf8");
 
 // The window serves this export from its embedded asset table, so every page is a file:
 // no server, no image optimiser, and a folder with index.html per route.
@@ -57,6 +64,9 @@ const nextConfig: NextConfig = {
     NEXT_PUBLIC_KELTO_CONVEX_URL: deployment.convexUrl,
     NEXT_PUBLIC_KELTO_HELP_CENTRE_URL: deployment.helpCentreUrl,
     NEXT_PUBLIC_KELTO_WEB_PUSH_KEY: deployment.webPushPublicKey,
+    // Checked where it is read (lib/site-content.ts), so a damaged file shows no section rather than a broken page.
+    NEXT_PUBLIC_KELTO_SITE_ORIGIN: deployment.siteOrigin.replace(/\/+$/, ""),
+    NEXT_PUBLIC_KELTO_SITE: JSON.stringify(JSON.parse(siteContent)),
   },
 };
 

@@ -7,6 +7,7 @@ import { canteen } from "./canteen";
 import { classroom } from "./classroom";
 import { classroomList } from "./classroom-list";
 import { common } from "./common";
+import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
@@ -32,6 +33,7 @@ export * from "./canteen";
 export * from "./classroom";
 export * from "./classroom-list";
 export * from "./common";
+export * from "./contact";
 export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
@@ -55,6 +57,7 @@ export * from "./teachers";
 export const operations = indexByPath(
   ...auth,
   ...common,
+  ...contact,
   ...notificationOperations,
   ...classroom,
   ...attendance,

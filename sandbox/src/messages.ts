@@ -67,6 +67,11 @@ const messages = {
     fr: "Paramètres mis à jour !",
     ar: "تم تحديث الإعدادات!",
   },
+  contactReceived: {
+    en: "Thank you! Our team will call you back shortly.",
+    fr: "Merci ! Notre équipe vous rappellera très vite.",
+    ar: "شكرًا لك! سيتصل بك فريقنا قريبًا.",
+  },
   accountNotFound: {
     en: "No account matches this request.",
     fr: "Aucun compte ne correspond à cette demande.",

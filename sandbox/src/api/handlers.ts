@@ -24,6 +24,7 @@ import {
   fireTeacher,
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
+import { createContactRequest } from "./contact";
 import type { SandboxContexts } from "./context";
 import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
@@ -81,6 +82,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/register-device-token": registerDeviceToken,
   "/common/search-locations": searchLocations,
   "/common/logout": logout,
+  "/common/create-contact-request": createContactRequest,
   "/common/create-upload-link": createUploadLink,
   "/common/create-attachment": createAttachment,
   "/common/get-notifications": getNotifications,

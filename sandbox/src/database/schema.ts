@@ -777,3 +777,10 @@ export const fingerprints = sqliteTable("fingerprints", {
 
 export type PersonRow = typeof people.$inferSelect;
 export type NotificationRow = typeof notifications.$inferSelect;
+
+/** What visitors of the public site asked to be contacted about, as they sent it. */
+export const contactRequests = sqliteTable("contact_requests", {
+  id: text("id").primaryKey(),
+  data: text("data", { mode: "json" }).$type<Record<string, unknown>>().notNull(),
+  createdAt: integer("created_at").notNull(),
+});

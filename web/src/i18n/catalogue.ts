@@ -5,16 +5,19 @@ import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
 import type createSchool from "../../messages/en/createSchool.json";
 import type createStaff from "../../messages/en/createStaff.json";
 import type createTeacher from "../../messages/en/createTeacher.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
+import type desktopRelease from "../../messages/en/desktopRelease.json";
 import type feedback from "../../messages/en/feedback.json";
 import type fingerprint from "../../messages/en/fingerprint.json";
 import type general from "../../messages/en/general.json";
 import type Login from "../../messages/en/Login.json";
+import type landing from "../../messages/en/landing.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
@@ -25,6 +28,7 @@ import type payments from "../../messages/en/payments.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
 import type profile from "../../messages/en/profile.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
+import type publicSite from "../../messages/en/publicSite.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
 import type schools from "../../messages/en/schools.json";
@@ -45,6 +49,10 @@ import type { Locale } from "./routing";
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
 // The English files give the shape; a test holds the other locales to the same keys.
 export type Catalogue = {
+  publicSite: typeof publicSite;
+  landing: typeof landing;
+  contactForm: typeof contactForm;
+  desktopRelease: typeof desktopRelease;
   connectivity: typeof connectivity;
   dashboard: typeof dashboard;
   "side-bar": typeof sideBar;
@@ -90,6 +98,10 @@ export type Catalogue = {
 };
 
 export const namespaces = [
+  "publicSite",
+  "landing",
+  "contactForm",
+  "desktopRelease",
   "connectivity",
   "dashboard",
   "side-bar",

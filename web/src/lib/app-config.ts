@@ -13,6 +13,7 @@ const bucketUrl = process.env.NEXT_PUBLIC_KELTO_BUCKET_URL ?? "";
 const convexUrl = process.env.NEXT_PUBLIC_KELTO_CONVEX_URL ?? "";
 const helpCentre = process.env.NEXT_PUBLIC_KELTO_HELP_CENTRE_URL ?? "";
 const webPushKey = process.env.NEXT_PUBLIC_KELTO_WEB_PUSH_KEY ?? "";
+const publishedOrigin = process.env.NEXT_PUBLIC_KELTO_SITE_ORIGIN ?? "";
 
 export const AppConfig = {
   name: "Kelto platform",
@@ -38,6 +39,9 @@ export const AppConfig = {
 
 /** This interface is built to run inside the desktop program: storage in local storage, gates on. */
 export const desktopBuild = true;
+
+/** Where this interface is published as a web site (no trailing "/"). */
+export const siteOrigin = publishedOrigin;
 
 /** Where the help menu and support links lead. */
 export const helpCentreUrl = helpCentre;

@@ -3,6 +3,7 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { NextIntlClientProvider } from "next-intl";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { NotificationTargetHost } from "@/features/notifications";
 import { createQueryClient } from "@/lib/request";
 import { request } from "@/lib/request/request";
 import notifications from "../../../messages/en/notifications.json";
@@ -27,7 +28,9 @@ function showBell() {
   render(
     <QueryClientProvider client={createQueryClient()}>
       <NextIntlClientProvider locale="en" messages={{ notifications }} timeZone="Africa/Algiers">
-        <NotificationsBell />
+        <NotificationTargetHost>
+          <NotificationsBell />
+        </NotificationTargetHost>
       </NextIntlClientProvider>
     </QueryClientProvider>,
   );

@@ -1,107 +1,28 @@
 "use client";
 
 import { getNotifications } from "@kelto/contract";
-import {
-  Award,
-  Bell,
-  CalendarDays,
-  ClipboardCheck,
-  ClipboardList,
-  Heart,
-  Inbox,
-  type LucideIcon,
-  Megaphone,
-  MessageCircle,
-  Newspaper,
-  Settings,
-  Wallet,
-} from "lucide-react";
+import { Bell, Settings } from "lucide-react";
 import { useRouter } from "next/navigation";
-import { useFormatter, useLocale, useTranslations } from "next-intl";
+import { useLocale, useTranslations } from "next-intl";
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
-import { cn } from "@/lib/class-names";
-import { useOperation } from "@/lib/request";
 import {
-  bellLimit,
+  NotificationItem,
   type NotificationRow,
-  type NotificationTone,
+  notificationTarget,
   readNotificationRows,
-} from "./notification-rows";
+  useNotificationTarget,
+} from "@/features/notifications";
+import { useOperation } from "@/lib/request";
 
-const iconOfType: Readonly<Record<string, LucideIcon>> = {
-  post: Newspaper,
-  comment: MessageCircle,
-  payment: Wallet,
-  attendance: ClipboardCheck,
-  mark: Award,
-  event: CalendarDays,
-  inbox: Inbox,
-  request: ClipboardList,
-  interaction: Heart,
-  advertise: Megaphone,
-};
-
-const toneClasses: Readonly<Record<NotificationTone, string>> = {
-  information: "bg-information-soft text-information",
-  feature: "bg-feature-soft text-feature",
-  error: "bg-error-soft text-error",
-  success: "bg-success-soft text-success",
-  warning: "bg-warning-soft text-warning",
-  away: "bg-away-soft text-away",
-  neutral: "bg-muted text-muted-foreground",
-};
+/** The bell's panel shows the newest few; the notifications page shows the rest. */
+const bellLimit = 5;
 
 function responsePayload(response: unknown): unknown {
   return typeof response === "object" && response !== null
     ? (response as { payload?: unknown }).payload
     : undefined;
-}
-
-function Row({ row, onOpen }: { row: NotificationRow; onOpen: (() => void) | undefined }) {
-  const t = useTranslations("notifications");
-  const format = useFormatter();
-  const Icon = iconOfType[row.type] ?? Bell;
-  const content = (
-    <>
-      <span
-        className={cn(
-          "mt-0.5 flex size-8 shrink-0 items-center justify-center rounded-full",
-          toneClasses[row.tone],
-        )}
-      >
-        <Icon className="size-4" aria-hidden />
-      </span>
-      <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-        <span className="flex items-center gap-2">
-          <span className="truncate text-sm font-medium">{row.title}</span>
-          {row.isRead ? null : (
-            <span className="size-2 shrink-0 rounded-full bg-primary">
-              <span className="sr-only">{t("unread")}</span>
-            </span>
-          )}
-        </span>
-        <span className="truncate text-xs text-muted-foreground">{row.body}</span>
-        {row.createdAt === null ? null : (
-          <time dateTime={new Date(row.createdAt).toISOString()} className="text-xs text-muted-foreground">
-            {format.dateTime(row.createdAt, { dateStyle: "medium", timeStyle: "short" })}
-          </time>
-        )}
-      </span>
-    </>
-  );
-  const classes = "flex w-full items-start gap-3 px-3 py-2.5 text-start";
-  if (!onOpen) return <div className={classes}>{content}</div>;
-  return (
-    <button
-      type="button"
-      onClick={onOpen}
-      className={cn(classes, "outline-none hover:bg-accent focus-visible:bg-accent")}
-    >
-      {content}
-    </button>
-  );
 }
 
 /** The header's bell: the newest notifications, read when the panel opens. */
@@ -115,9 +36,20 @@ export function NotificationsBell() {
     options: { locale },
     alert: false,
     actions: {
-      onSuccess: (_payload, reply) => setRows(readNotificationRows(responsePayload(reply.response), locale)),
+      onSuccess: (_payload, reply) =>
+        setRows(readNotificationRows(responsePayload(reply.response), locale, bellLimit)),
     },
   });
+
+  const openTarget = useNotificationTarget();
+  const opener = (row: NotificationRow) => {
+    const target = notificationTarget(row.type, row.payload);
+    if (target === null) return undefined;
+    return () => {
+      setOpen(false);
+      openTarget(target);
+    };
+  };
 
   const go = (path: string) => {
     setOpen(false);
@@ -167,7 +99,7 @@ export function NotificationsBell() {
             <ul className="divide-y">
               {rows.map((row) => (
                 <li key={row.id}>
-                  <Row row={row} onOpen={row.type === "inbox" ? () => go("/u/inbox/") : undefined} />
+                  <NotificationItem row={row} onOpen={opener(row)} />
                 </li>
               ))}
             </ul>

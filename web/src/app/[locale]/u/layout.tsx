@@ -6,6 +6,7 @@ import { AppSidebar, SidebarInset, SidebarProvider } from "@/features/app-shell"
 import { AppUpdateGate } from "@/features/app-update";
 import { AttendanceScannerProvider } from "@/features/attendance-scanner";
 import { AuthGuard } from "@/features/auth";
+import { NotificationTargetHost } from "@/features/notifications";
 import { PinProtectionProvider } from "@/features/pin-lock";
 import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
 import { textDirection } from "@/i18n/routing";
@@ -23,9 +24,11 @@ export default async function ApplicationLayout({
             <SidebarProvider>
               <PinProtectionProvider>
                 <AttendanceScannerProvider>
-                  <AppSidebar />
-                  <SidebarInset locale={locale}>{children}</SidebarInset>
-                  <AccessCardHost />
+                  <NotificationTargetHost>
+                    <AppSidebar />
+                    <SidebarInset locale={locale}>{children}</SidebarInset>
+                    <AccessCardHost />
+                  </NotificationTargetHost>
                 </AttendanceScannerProvider>
               </PinProtectionProvider>
             </SidebarProvider>

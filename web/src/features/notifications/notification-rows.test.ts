@@ -15,7 +15,7 @@ function notification(index: number, fields: Record<string, unknown> = {}) {
 describe("bell rows", () => {
   it("shows at most five even when the server sends more", () => {
     const notifications = Array.from({ length: 8 }, (_, index) => notification(index));
-    const rows = readNotificationRows({ notifications }, "en");
+    const rows = readNotificationRows({ notifications }, "en", 5);
     expect(rows.map((row) => row.id)).toEqual(["n0", "n1", "n2", "n3", "n4"]);
   });
 

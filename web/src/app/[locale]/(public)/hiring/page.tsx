@@ -1,0 +1,13 @@
+import type { Metadata } from "next";
+import { HiringPage } from "@/features/public-site";
+import { routeMetadata } from "@/i18n/page-heads";
+import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
+
+export async function generateMetadata({ params }: LocaleParams): Promise<Metadata> {
+  return routeMetadata(await routeLocale(params), "hiring");
+}
+
+export default async function HiringRoute({ params }: LocaleParams) {
+  await routeLocale(params);
+  return <HiringPage />;
+}
