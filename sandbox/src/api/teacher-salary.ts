@@ -7,6 +7,7 @@ import {
   calendarEvents,
   classrooms,
   enrolments,
+  groups,
   people,
   receipts,
   scheduleSessions,
@@ -144,12 +145,20 @@ export function hourSalary(
 
 type ClassroomRow = typeof classrooms.$inferSelect;
 
-function teacherClassrooms(db: Queries, schoolId: string, teacherId: string): ClassroomRow[] {
+/**
+ * The classes a teacher teaches. A subject of a group is named with its group too, since every
+ * group of a level has its own "Mathématiques".
+ */
+export function teacherClassrooms(db: Queries, schoolId: string, teacherId: string): ClassroomRow[] {
   return db
-    .select()
+    .select({ classroom: classrooms, groupTitle: groups.title })
     .from(classrooms)
+    .leftJoin(groups, eq(groups.id, classrooms.groupId))
     .where(and(eq(classrooms.schoolId, schoolId), eq(classrooms.teacherId, teacherId)))
-    .all();
+    .all()
+    .map(({ classroom, groupTitle }) =>
+      groupTitle === null ? classroom : { ...classroom, title: `${classroom.title} - ${groupTitle}` },
+    );
 }
 
 /**

@@ -6,25 +6,18 @@ import type {
   TeacherRow,
   TeacherSalaryFilter,
 } from "@kelto/contract";
-import { and, desc, eq, inArray, isNotNull, isNull, or, sql } from "drizzle-orm";
+import { and, desc, eq, isNotNull, isNull, or, sql } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import { roundMoney } from "../database/debts";
 import type { Queries } from "../database/open";
-import {
-  accounts,
-  classrooms,
-  enrolments,
-  type PersonRow,
-  people,
-  receipts,
-  type salaryTypes,
-} from "../database/schema";
+import { accounts, enrolments, type PersonRow, people, receipts, type salaryTypes } from "../database/schema";
 import type { Locale } from "../messages";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
 import { schoolTexts } from "./school-texts";
+import { teacherClassrooms } from "./teacher-salary";
 
 const texts = {
   teacherMissing: {
@@ -133,20 +126,13 @@ function statistics(all: readonly PersonRow[]): StatItem[] {
 
 function classesOf(db: Queries, schoolId: string, teacherIds: readonly string[]) {
   const taught = new Map<string, { _id: string; title: string }[]>();
-  if (teacherIds.length === 0) return taught;
-  for (const row of db
-    .select({ id: classrooms.id, title: classrooms.title, teacherId: classrooms.teacherId })
-    .from(classrooms)
-    .where(
-      and(
-        eq(classrooms.schoolId, schoolId),
-        inArray(classrooms.teacherId, [...teacherIds]),
-        isNull(classrooms.archivedAt),
-      ),
-    )
-    .all()) {
-    if (row.teacherId === null) continue;
-    taught.set(row.teacherId, [...(taught.get(row.teacherId) ?? []), { _id: row.id, title: row.title }]);
+  for (const teacherId of teacherIds) {
+    taught.set(
+      teacherId,
+      teacherClassrooms(db, schoolId, teacherId)
+        .filter((row) => row.archivedAt === null)
+        .map((row) => ({ _id: row.id, title: row.title })),
+    );
   }
   return taught;
 }
@@ -414,25 +400,15 @@ export function getTeacherClassrooms({
     if (after === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   }
   const start = after;
-  const rows = db
-    .select()
-    .from(classrooms)
-    .where(
-      and(
-        eq(classrooms.schoolId, schoolId),
-        eq(classrooms.teacherId, teacher.id),
-        body.status === "active" ? isNull(classrooms.archivedAt) : undefined,
-        body.status === "archived" ? isNotNull(classrooms.archivedAt) : undefined,
-      ),
-    )
-    .orderBy(desc(classrooms.createdAt), desc(classrooms.id))
-    .all()
+  const rows = teacherClassrooms(db, schoolId, teacher.id)
     .filter(
       (row) =>
-        start === undefined ||
-        row.createdAt < start.createdAt ||
-        (row.createdAt === start.createdAt && row.id < start.id),
-    );
+        (body.status === "all" || (body.status === "active") === (row.archivedAt === null)) &&
+        (start === undefined ||
+          row.createdAt < start.createdAt ||
+          (row.createdAt === start.createdAt && row.id < start.id)),
+    )
+    .sort((left, right) => right.createdAt - left.createdAt || (right.id < left.id ? -1 : 1));
   const page = rows.slice(0, body.pagination.numItems);
   const counted = (row: (typeof page)[number]) =>
     db

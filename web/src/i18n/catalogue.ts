@@ -41,6 +41,7 @@ import type studentPayment from "../../messages/en/studentPayment.json";
 import type studentProfile from "../../messages/en/studentProfile.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type teacherProfile from "../../messages/en/teacherProfile.json";
 import type teachers from "../../messages/en/teachers.json";
 import type userDocuments from "../../messages/en/userDocuments.json";
 import type userProfile from "../../messages/en/userProfile.json";
@@ -80,6 +81,7 @@ export type Catalogue = {
   teachers: typeof teachers;
   createTeacher: typeof createTeacher;
   paymentOut: typeof paymentOut;
+  teacherProfile: typeof teacherProfile;
   userProfile: typeof userProfile;
   userDocuments: typeof userDocuments;
   studentProfile: typeof studentProfile;
@@ -129,6 +131,7 @@ export const namespaces = [
   "teachers",
   "createTeacher",
   "paymentOut",
+  "teacherProfile",
   "userProfile",
   "userDocuments",
   "studentProfile",

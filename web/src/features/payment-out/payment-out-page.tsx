@@ -12,11 +12,12 @@ import {
 import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Spinner } from "@/components/ui/spinner";
 import { Textarea } from "@/components/ui/textarea";
@@ -69,6 +70,7 @@ export function PaymentOutPage() {
   const pageLocale = useLocale();
   const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
   const router = useRouter();
+  const categoryId = useId();
   const [form, setForm] = useState<PaymentOutForm>(() => emptyForm(Date.now()));
   const [period, setPeriod] = useState(() => currentMonth(Date.now()));
   const [calculated, setCalculated] = useState<Calculated | null>(null);
@@ -222,12 +224,13 @@ export function PaymentOutPage() {
             submit();
           }}
         >
-          <Field label={t("category")} error={ruleText("category")}>
+          <div className="grid gap-2">
+            <Label htmlFor={categoryId}>{t("category")}</Label>
             <Select
               value={form.category}
               onValueChange={(value) => update({ category: value as PaymentOutCategory })}
             >
-              <SelectTrigger className="w-full">
+              <SelectTrigger id={categoryId} className="w-full">
                 <SelectValue />
               </SelectTrigger>
               <SelectContent>
@@ -238,7 +241,7 @@ export function PaymentOutPage() {
                 ))}
               </SelectContent>
             </Select>
-          </Field>
+          </div>
           <ReceiverField
             registered={form.registered}
             onRegisteredChange={(on) => {

@@ -116,7 +116,7 @@ export interface PaymentOutForm {
   note: string;
 }
 
-export type FormRule = "category" | "receiver" | "title" | "amount" | "date";
+export type FormRule = "receiver" | "title" | "amount" | "date";
 
 /** The rules the form breaks, in the order of its fields. */
 export function brokenRules(form: PaymentOutForm): FormRule[] {

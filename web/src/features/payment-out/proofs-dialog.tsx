@@ -71,7 +71,7 @@ export function ProofsDialog({
           </div>
           <div>
             <dt className="text-xs text-muted-foreground">{t("period")}</dt>
-            <dd className="font-medium tabular-nums" dir="ltr">
+            <dd className="font-medium whitespace-nowrap tabular-nums" dir="ltr">
               {start} - {end}
             </dd>
           </div>

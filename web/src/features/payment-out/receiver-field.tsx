@@ -5,7 +5,6 @@ import { Check, Search } from "lucide-react";
 import { useTranslations } from "next-intl";
 import { useEffect, useId, useState } from "react";
 import { Checkbox } from "@/components/ui/checkbox";
-import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Spinner } from "@/components/ui/spinner";
@@ -55,6 +54,7 @@ export function ReceiverField({
 }: ReceiverFieldProps) {
   const t = useTranslations("paymentOut");
   const switchId = useId();
+  const inputId = useId();
   const [results, setResults] = useState<PaymentOutUser[]>([]);
   const search = useOperation(searchPaymentOutUser, { alert: false });
   const { mutate: find } = search;
@@ -94,32 +94,35 @@ export function ReceiverField({
           {t("registeredReceiver")}
         </Label>
       </div>
-      <Field label={t("receiver")} error={error}>
-        {registered ? (
-          <div className="relative">
+      <div className="grid gap-2">
+        <Label htmlFor={inputId}>{t("receiver")}</Label>
+        <div className="relative">
+          {registered ? (
             <Search
               aria-hidden
               className="pointer-events-none absolute start-2.5 top-1/2 size-4 -translate-y-1/2 text-muted-foreground"
             />
-            <Input
-              value={receiverText}
-              placeholder={t("searchUser")}
-              className="ps-8"
-              autoComplete="off"
-              onChange={(event) => {
-                onReceiverTextChange(event.target.value);
-                if (chosen !== null) onChoose(null);
-              }}
-            />
-          </div>
-        ) : (
+          ) : null}
           <Input
+            id={inputId}
             value={receiverText}
-            placeholder={t("receiverPlaceholder")}
-            onChange={(event) => onReceiverTextChange(event.target.value)}
+            placeholder={registered ? t("searchUser") : t("receiverPlaceholder")}
+            className={registered ? "ps-8" : undefined}
+            autoComplete="off"
+            aria-invalid={error ? true : undefined}
+            aria-describedby={error ? `${inputId}-error` : undefined}
+            onChange={(event) => {
+              onReceiverTextChange(event.target.value);
+              if (registered && chosen !== null) onChoose(null);
+            }}
           />
-        )}
-      </Field>
+        </div>
+        {error ? (
+          <p id={`${inputId}-error`} role="alert" className="text-xs text-error">
+            {error}
+          </p>
+        ) : null}
+      </div>
       {searching ? (
         <ul
           aria-label={t("receiver")}

@@ -11,6 +11,7 @@ import {
   styleElement,
   styleRules,
 } from "@/lib/printing";
+import { isDesktop } from "@/lib/request";
 import { contractKind } from "./payment-out-rules";
 
 // The proof is the school's audit record of a salary and is always written in English.
@@ -68,7 +69,7 @@ const sheet = css`
 
 function figures(calculation: SalaryCalculation): SafeHtml {
   const stats = calculation.stats;
-  const row = (label: string, value: string) => html`<dt>${label}</dt><dd>${value}</dd>`;
+  const row = (label: string, value: string) => html`<dt>${label}</dt> <dd>${value}</dd>`;
   if ("months" in stats)
     return html`${row("Months:", numbers.format(stats.months))}${row("Price per Month:", dzd(stats.pricePerMonth))}`;
   if ("totalRevenue" in stats)
@@ -149,28 +150,32 @@ export function salaryProofDocument(proof: SalaryProof, fontFaces = styleRules("
         : null
     }
     <dl class="box">
-      <dt>Teacher:</dt><dd>${name}</dd>
-      <dt>Period:</dt><dd>${proof.start} to ${proof.end}</dd>
-      <dt>Contract Type:</dt><dd>${kind === null ? "Teacher Salary" : contractNames[kind]}</dd>
+      <dt>Teacher:</dt> <dd>${name}</dd>
+      <dt>Period:</dt> <dd>${proof.start} to ${proof.end}</dd>
+      <dt>Contract Type:</dt> <dd>${kind === null ? "Teacher Salary" : contractNames[kind]}</dd>
       ${figures(calculation)}
-      <dt class="total">Total Salary:</dt><dd class="total">${dzd(calculation.amount)}</dd>
+      <dt class="total">Total Salary:</dt> <dd class="total">${dzd(calculation.amount)}</dd>
     </dl>
     ${itemisation(calculation)}
   </body></html>`;
 }
 
-/** Prints the proof in a window of its own, which closes half a second after the dialog. */
+/**
+ * Prints the proof in a window of its own, which closes half a second after the dialog. The
+ * desktop window opens no blank pop-ups, so there the proof prints through a hidden frame.
+ */
 export async function printSalaryProof(proof: SalaryProof): Promise<PrintResult> {
   let printed: Window | null = null;
+  const target = isDesktop() ? "frame" : "window";
   const result = await printDocument({
     document: salaryProofDocument(proof, pageFontFaces(document, ["Inter Variable"])),
-    target: "window",
+    target,
     paper: "a4-portrait",
     prepare: (written) => {
       printed = written.defaultView;
     },
   });
   const opened: Window | null = printed;
-  if (opened !== null) setTimeout(() => (opened as Window).close(), 500);
+  if (target === "window" && opened !== null) setTimeout(() => (opened as Window).close(), 500);
   return result;
 }

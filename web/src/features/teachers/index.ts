@@ -1,2 +1,3 @@
+export { TeacherProfile } from "./teacher-profile";
 export { TeacherRegistration } from "./teacher-registration";
 export { TeachersPage } from "./teachers-page";
