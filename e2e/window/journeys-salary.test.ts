@@ -155,7 +155,11 @@ describe("a teacher's salary", () => {
     // The driven window lets go of the home, where the school stays signed in.
     await window().close();
     kelto = undefined;
-    const pdf = await printPageToPdf(path.join(scratch, "home"), proofScript(paidBySession._id), "salary-proof");
+    const pdf = await printPageToPdf(
+      path.join(scratch, "home"),
+      proofScript(paidBySession._id),
+      "salary-proof",
+    );
     const text = (await readPrintout(pdf)).map((page) => page.text.replace(/\s+/g, " ")).join(" ");
     for (const line of [
       "Salary Calculation Proof",
