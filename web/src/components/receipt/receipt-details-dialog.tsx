@@ -123,13 +123,13 @@ export function ReceiptDetailsDialog({
               <div className="min-w-0">
                 <dt className="text-xs text-muted-foreground">{texts.sender}</dt>
                 <dd className="font-medium break-words" data-field="sender">
-                  {view.sender}
+                  <bdi>{view.sender}</bdi>
                 </dd>
               </div>
               <div className="min-w-0 text-end">
                 <dt className="text-xs text-muted-foreground">{texts.receiver}</dt>
                 <dd className="font-medium break-words" data-field="receiver">
-                  {view.receiver}
+                  <bdi>{view.receiver}</bdi>
                 </dd>
               </div>
             </dl>
@@ -138,7 +138,9 @@ export function ReceiptDetailsDialog({
               {view.rows.map((row) => (
                 <div key={row.label} className="flex items-start justify-between gap-4 py-1.5">
                   <dt className="shrink-0 text-muted-foreground">{row.label}</dt>
-                  <dd className="text-end font-medium break-words">{row.value}</dd>
+                  <dd className="text-end font-medium break-words">
+                    <bdi>{row.value}</bdi>
+                  </dd>
                 </div>
               ))}
             </dl>
@@ -151,7 +153,9 @@ export function ReceiptDetailsDialog({
             ) : null}
 
             <p className="flex flex-col items-center text-xs text-muted-foreground">
-              <span className="font-semibold text-foreground">{view.shortId}</span>
+              <span className="font-semibold text-foreground" dir="ltr">
+                {view.shortId}
+              </span>
               {texts.platform}
             </p>
           </div>

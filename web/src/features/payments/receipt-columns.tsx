@@ -84,7 +84,9 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
               )}
             </div>
             <div className="min-w-0">
-              <div className="font-medium tabular-nums">{shortId(receipt._id)}</div>
+              <div className="font-medium tabular-nums" dir="ltr">
+                {shortId(receipt._id)}
+              </div>
               <div className="truncate text-xs text-muted-foreground">
                 {transactionLine(receipt, texts.receipt)}
               </div>
