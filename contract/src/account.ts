@@ -14,6 +14,15 @@ export const emailPattern = /^\S+@[^\s@][^\s@.]*\.\S+$/;
 /** Ten digits starting with 05, 06 or 07. */
 export const phonePattern = /^0[567]\d{8}$/;
 
+/** The three public links an account shows; an empty text clears one. */
+export const socialLinks = z.object({
+  website: z.string().trim().max(500).optional(),
+  facebook: z.string().trim().max(500).optional(),
+  instagram: z.string().trim().max(500).optional(),
+});
+
+export type SocialLinks = z.infer<typeof socialLinks>;
+
 /** The signed-in account as login answers it: the base of the session record. */
 export const account = z.object({
   _id: z.string(),
@@ -28,6 +37,8 @@ export const account = z.object({
   location,
   isIdentifierVerified: z.boolean(),
   verificationType,
+  description: z.string().optional(),
+  socialLinks: socialLinks.optional(),
   token: z.string().optional(),
 });
 

@@ -2,13 +2,26 @@ import { z } from "zod";
 import { envelope } from "./envelope";
 import { operation } from "./operation";
 
-/** The school's settings: one JSON value per name. */
+/** How students pay for sessions: only those attended, all of them, or all but justified absences. */
+export const sessionPayment = z.union([z.boolean(), z.literal("justified")]);
+
+/** The school's settings: one JSON value per name, the known ones typed. */
 export const schoolSettings = z
   .object({
+    _id: z.string().optional(),
+    allowTeacherToContactStudent: z.boolean().optional(),
+    allowTeacherToUpdateAttendance: z.boolean().optional(),
+    allowTeacherToPost: z.boolean().optional(),
+    allowTeacherToAddEvents: z.boolean().optional(),
+    viewContentForNotEnrolled: z.boolean().optional(),
+    payForOnlyPresence: sessionPayment.optional(),
+    /** The day of the month (1 to 28) that monthly periods start on, as text. */
+    refDate: z.string().optional(),
     /** The four-digit PIN that unlocks the school's figures on a shared desk. */
     classroomCode: z.string().optional(),
   })
   .catchall(z.json());
+export type SchoolSettings = z.infer<typeof schoolSettings>;
 export type SettingValue = z.infer<ReturnType<typeof z.json>>;
 
 export const getSettings = operation({
@@ -16,6 +29,23 @@ export const getSettings = operation({
   name: "get-settings",
   access: "school",
   body: z.object({}),
+  reply: envelope(z.object({ settings: schoolSettings })),
+});
+
+/** Saves the school's settings; names that are left out keep their values. */
+export const updateSettings = operation({
+  group: "classroom",
+  name: "update-settings",
+  access: "school",
+  body: z.object({
+    settingsData: schoolSettings.extend({
+      _id: z.string().min(1),
+      classroomCode: z
+        .string()
+        .regex(/^\d{4}$/, "a PIN is four digits")
+        .optional(),
+    }),
+  }),
   reply: envelope(z.object({ settings: schoolSettings })),
 });
 
@@ -105,6 +135,7 @@ export const fireTeacher = operation({
 
 export const classroom = [
   getSettings,
+  updateSettings,
   canDeleteSchoolUser,
   deleteSchoolUser,
   canFireStudent,

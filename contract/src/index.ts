@@ -1,29 +1,55 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
 import { auth } from "./auth";
+import { branches } from "./branches";
+import { calendar } from "./calendar";
+import { canteen } from "./canteen";
 import { classroom } from "./classroom";
+import { classroomList } from "./classroom-list";
 import { common } from "./common";
+import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
+import { ownProfile } from "./own-profile";
+import { parents } from "./parents";
+import { paymentOut } from "./payment-out";
+import { profile } from "./profile";
 import { receiptOperations } from "./receipts";
+import { staff } from "./staff";
+import { studentPayment } from "./student-payment";
+import { studentProfile } from "./student-profile";
 import { students } from "./students";
 import { studentsCreate } from "./students-create";
+import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
 export * from "./auth";
+export * from "./branches";
+export * from "./calendar";
+export * from "./canteen";
 export * from "./classroom";
+export * from "./classroom-list";
 export * from "./common";
+export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
+export * from "./own-profile";
+export * from "./parents";
+export * from "./payment-out";
+export * from "./profile";
 export * from "./receipts";
 export * from "./school-types";
+export * from "./staff";
+export * from "./student-payment";
+export * from "./student-profile";
 export * from "./students";
 export * from "./students-create";
+export * from "./teachers";
 
 /** Every operation the platform serves, by path. */
 export const operations = indexByPath(
@@ -35,7 +61,20 @@ export const operations = indexByPath(
   ...fingerprint,
   ...students,
   ...studentsCreate,
+  ...ownProfile,
+  ...teachers,
+  ...paymentOut,
+  ...parents,
+  ...staff,
+  ...branches,
+  ...profile,
+  ...studentProfile,
   ...receiptOperations,
+  ...dashboard,
+  ...canteen,
+  ...classroomList,
+  ...calendar,
+  ...studentPayment,
 );
 
 export type Operations = typeof operations;

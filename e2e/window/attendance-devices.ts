@@ -24,6 +24,8 @@ export interface UsbScanner {
   scan(text: string): void;
   /** Pulls the scanner's plug. */
   unplug(): void;
+  /** Plugs a pulled serial scanner back in, at the same device path. */
+  plug(): void;
   stop(): Promise<void>;
 }
 
@@ -67,6 +69,7 @@ export async function startUsbScanner(kind: "serial" | "hid"): Promise<UsbScanne
     deviceId: values.get("DEVICE_ID") ?? "",
     scan: (text) => fake.stdin.write(`${text}\n`),
     unplug: () => fake.stdin.write("unplug\n"),
+    plug: () => fake.stdin.write("plug\n"),
     async stop() {
       fake.stdin.end();
       await ended;

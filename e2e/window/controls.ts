@@ -18,7 +18,8 @@ export type Role =
   | "progressbar"
   | "menuitem"
   | "tab"
-  | "combobox";
+  | "combobox"
+  | "option";
 
 /** An exact name (blanks collapsed) or a pattern. */
 export type Name = string | RegExp;

@@ -1,6 +1,6 @@
 // Students of the demo school show their cards at the front desk: through a serial scanner, the
-// camera, a scanner in keyboard mode typing into the window, and a USB keyboard-mode scanner
-// plugged in after the serial one was pulled out. Each scan shows its outcome, and the presence
+// camera, a scanner in keyboard mode typing into the window while the serial one is pulled out, the
+// serial one again once it is plugged back in, and a USB keyboard-mode scanner. Each scan shows its outcome, and the presence
 // is in the platform's database.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -31,7 +31,7 @@ let home: string;
 beforeAll(async () => {
   sandbox = await startWindowSandbox();
   school = openSchoolFixture(sandbox.database);
-  students = school.scannableStudents(4);
+  students = school.scannableStudents(5);
   scratch = await mkdtemp(path.join(tmpdir(), "kelto-attendance-"));
   home = path.join(scratch, "home");
 });
@@ -145,6 +145,17 @@ describe("cards at the front desk", () => {
     await typeAsScanner(kelto, `${cardPrefix}${third.cardKey}`);
     await expectOutcome(kelto, "Marked present", third);
     expect(school.presentToday(third.id)).toBe(1);
+    await closeOutcome(kelto);
+  });
+
+  test("the serial scanner plugged back in is listened to again, with no one touching the panel", async () => {
+    serial.plug();
+    expect(await usbState(kelto, "listening")).toBe("listening");
+    const fifth = student(4);
+    serial.scan(`${cardPrefix}${fifth.cardKey}`);
+    await expectOutcome(kelto, "Marked present", fifth);
+    expect(school.presentToday(fifth.id)).toBe(1);
+    await kelto.screenshot("journey-scan-replugged");
     await closeOutcome(kelto);
   });
 });

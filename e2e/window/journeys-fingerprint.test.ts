@@ -1,5 +1,6 @@
 // A student's finger is saved at the front desk through the enrolment dialog, from the result of
-// the student's card scan, on the reader SDK stand-in.
+// the student's card scan, on the reader SDK stand-in; the same finger put down again later marks
+// the student present, and another finger is refused.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -46,7 +47,7 @@ afterAll(async () => {
 const dialogHolds = (text: string) =>
   `[...document.querySelectorAll('[role="dialog"]')].some((dialog) => dialog.textContent.includes(${JSON.stringify(text)}))`;
 
-test("a finger is saved from the result of the student's card scan", async () => {
+test("a finger saved from the result of the student's card scan marks the student present", async () => {
   const page = controls(kelto);
   const student = school.studentWithoutSession();
   await connectUsbScanner(kelto, serial);
@@ -58,11 +59,11 @@ test("a finger is saved from the result of the student's card scan", async () =>
   await page.waitShown("heading", "Fingerprint");
   await kelto.waitFor(dialogHolds(student.name));
 
-  // Three captures of the same finger, lifted in between.
+  // Three captures of the same finger, lifted in between: never put down in quite the same place.
   await page.click("button", "Right index");
   for (const done of [1, 2, 3]) {
     await kelto.waitFor(dialogHolds("Place the Right index on the reader"));
-    await fakeReader(reader, "place");
+    await fakeReader(reader, "press", "1", String(done - 1));
     await kelto.waitFor(dialogHolds(done < 3 ? `${done} of 3` : "Right index saved"), 20_000);
     await fakeReader(reader, "lift");
   }
@@ -75,4 +76,24 @@ test("a finger is saved from the result of the student's card scan", async () =>
   await page.click("button", "Close");
   await page.waitGone("heading", "Fingerprint");
   expect(await kelto.invoke("fingerprint_status")).toMatchObject({ ok: true, value: { state: "ready" } });
+
+  // Once the class is in session, the same finger, put down once more, marks the student present.
+  school.openSession(student);
+  expect(school.presentToday(student.id)).toBe(0);
+  await fakeReader(reader, "press", "1", "3");
+  await page.waitShown("heading", "Marked present", 20_000);
+  await kelto.waitFor(dialogHolds(student.name));
+  await fakeReader(reader, "lift");
+  expect(school.presentToday(student.id)).toBe(1);
+  await kelto.screenshot("journey-fingerprint-marked");
+  await page.click("button", "Close");
+  await page.waitGone("heading", "Marked present");
+
+  // Someone else's finger matches nobody, and marks nobody.
+  await fakeReader(reader, "press", "2", "0");
+  await page.waitShown("heading", "Fingerprint not recognised", 20_000);
+  await fakeReader(reader, "lift");
+  expect(school.presentToday(student.id)).toBe(1);
+  // The watch and the dialog took turns with the reader: the stand-in saw no misuse of its SDK.
+  await fakeReader(reader, "violations");
 });

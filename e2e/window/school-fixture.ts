@@ -32,6 +32,10 @@ export interface SchoolFixture {
    * "BENCH" and its number.
    */
   newStudentsLike(like: ScannableStudent, count: number): ScannableStudent[];
+  /** The student the school registered under this name, now enrolled as `like` is and ready to scan with it. */
+  enrolLike(name: string, last: string, like: ScannableStudent): ScannableStudent;
+  /** Every card key of the school's students. */
+  cardKeys(): Set<string>;
   /** Of these students, those marked present today, in the order the platform recorded them. */
   markedInOrder(studentIds: string[]): string[];
   /** The fingers saved for the student. */
@@ -121,6 +125,14 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
     session.run(randomUUID(), schoolId, now, now + 4 * 3_600_000, classroomId, classroomId, now);
   };
 
+  const enrolment = db.prepare(
+    `INSERT INTO enrolments (id, school_id, student_id, classroom_id, group_id, total_price, items_number,
+       selected_fees, start_date, end_date, created_at)
+     SELECT ?, school_id, ?, classroom_id, group_id, total_price, items_number, selected_fees, start_date,
+       end_date, created_at
+     FROM enrolments WHERE student_id = ?`,
+  );
+
   return {
     scannableStudents(count) {
       const found = candidates(count);
@@ -139,13 +151,6 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
         `INSERT INTO people (id, school_id, kind, name, last, username, card_key, created_at)
          VALUES (?, ?, 'student', 'Bench', ?, ?, ?, ?)`,
       );
-      const enrolment = db.prepare(
-        `INSERT INTO enrolments (id, school_id, student_id, classroom_id, group_id, total_price, items_number,
-           selected_fees, start_date, end_date, created_at)
-         SELECT ?, school_id, ?, classroom_id, group_id, total_price, items_number, selected_fees, start_date,
-           end_date, created_at
-         FROM enrolments WHERE student_id = ?`,
-      );
       const made: ScannableStudent[] = [];
       db.transaction(() => {
         for (let index = 1; index <= count; index++) {
@@ -163,6 +168,34 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
       })();
       return made;
     },
+    enrolLike(name, last, like) {
+      const found = db
+        .prepare<[string, string, string], { id: string; cardKey: string }>(
+          `SELECT id, card_key AS cardKey FROM people
+           WHERE school_id = ? AND kind = 'student' AND name = ? AND last = ?`,
+        )
+        .all(schoolId, name, last);
+      const [student] = found;
+      if (student === undefined || found.length > 1)
+        throw new Error(`the school has ${found.length} students named ${name} ${last}`);
+      enrolment.run(randomUUID(), student.id, like.id);
+      taken.add(student.id);
+      return {
+        id: student.id,
+        name: `${name} ${last}`,
+        cardKey: student.cardKey,
+        classroomId: like.classroomId,
+      };
+    },
+    cardKeys: () =>
+      new Set(
+        db
+          .prepare<[string], { cardKey: string }>(
+            "SELECT card_key AS cardKey FROM people WHERE school_id = ? AND kind = 'student'",
+          )
+          .all(schoolId)
+          .map((row) => row.cardKey),
+      ),
     markedInOrder(studentIds) {
       const wanted = new Set(studentIds);
       return db

@@ -20,13 +20,14 @@ afterAll(async () => {
 });
 
 describe("the start page", () => {
-  test("hydrates under the content policy, calls a command and follows connectivity", async () => {
+  test("hydrates under the content policy and shows the school's figures and notices", async () => {
     await kelto.waitFor(`document.documentElement.dataset.hydrated === "true"`);
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
-    // The capabilities come from `hardware_capabilities`; the connectivity from "net://status",
-    // which the monitor broadcasts after its first probe.
-    await kelto.waitFor(`document.body.innerText.includes("Camera QR code scanner")`);
-    await kelto.waitFor(`/\\b(Online|Offline)\\b/.test(document.body.innerText)`);
+    // The tiles, the notices' pictures and the schedule each come from the sandbox.
+    await kelto.waitFor(`document.body.innerText.includes("Total Students")`);
+    await kelto.waitFor(
+      `[...document.images].some((image) => image.complete && image.naturalWidth > 0 && image.src.includes("/public/ad-"))`,
+    );
     expect(await kelto.run("return window.__policyViolations;")).toEqual([]);
     await kelto.screenshot("dashboard");
   });

@@ -37,6 +37,36 @@ const messages = {
     fr: "Un compte de ce type utilise déjà ce numéro de téléphone.",
     ar: "يوجد حساب من هذا النوع يستخدم رقم الهاتف هذا.",
   },
+  notYourAccount: {
+    en: "You can only change your own profile.",
+    fr: "Vous ne pouvez modifier que votre propre profil.",
+    ar: "يمكنك تعديل ملفك الشخصي فقط.",
+  },
+  identifierVerified: {
+    en: "This field is verified and cannot be changed.",
+    fr: "Ce champ est vérifié et ne peut pas être modifié.",
+    ar: "هذا الحقل موثّق ولا يمكن تغييره.",
+  },
+  profileUpdated: {
+    en: "Profile updated!",
+    fr: "Profil mis à jour !",
+    ar: "تم تحديث الملف الشخصي!",
+  },
+  settingsNotFound: {
+    en: "These settings belong to another school.",
+    fr: "Ces paramètres appartiennent à une autre école.",
+    ar: "هذه الإعدادات تخص مدرسة أخرى.",
+  },
+  referenceDayInvalid: {
+    en: "The reference day must be a number between 1 and 28.",
+    fr: "Le jour de référence doit être un nombre entre 1 et 28.",
+    ar: "يجب أن يكون اليوم المرجعي رقمًا بين 1 و28.",
+  },
+  settingsUpdated: {
+    en: "Settings updated!",
+    fr: "Paramètres mis à jour !",
+    ar: "تم تحديث الإعدادات!",
+  },
   accountNotFound: {
     en: "No account matches this request.",
     fr: "Aucun compte ne correspond à cette demande.",

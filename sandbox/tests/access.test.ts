@@ -106,13 +106,17 @@ describe("separation of schools", () => {
     const formation = await test.call("/classroom/get-settings", {}, { token: await test.signIn(3) });
     const preschool = await test.call("/classroom/get-settings", {}, { token: await test.signIn(4) });
     const publicSchool = await test.call("/classroom/get-settings", {}, { token: await test.signIn(5) });
-    expect(formation.reply.payload).toEqual({
-      settings: { classroomCode: "1234", receiptFooter: "Merci de votre confiance" },
+    expect(formation.reply.payload?.settings).toMatchObject({
+      _id: schoolIdOf(3),
+      classroomCode: "1234",
+      receiptFooter: "Merci de votre confiance",
     });
-    expect(preschool.reply.payload).toEqual({
-      settings: { classroomCode: "1234", receiptFooter: "شكرا لثقتكم" },
+    expect(preschool.reply.payload?.settings).toMatchObject({
+      _id: schoolIdOf(4),
+      receiptFooter: "شكرا لثقتكم",
     });
-    expect(publicSchool.reply.payload).toEqual({ settings: { classroomCode: "1234" } });
+    expect(publicSchool.reply.payload?.settings).toMatchObject({ _id: schoolIdOf(5), classroomCode: "1234" });
+    expect(publicSchool.reply.payload?.settings).not.toHaveProperty("receiptFooter");
   });
 
   it("lets only the school that stored a file register it as an attachment", async () => {

@@ -3,6 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, expect, it } from "vitest";
 import { schools } from "../src/database/schema";
+import { demoBranches } from "../src/seed/branches";
 import { send, startTestSandbox } from "./harness";
 
 const folder = mkdtempSync(join(tmpdir(), "kelto-sandbox-restart-"));
@@ -34,7 +35,7 @@ it("keeps accounts, tokens, files and upload links across a restart, and seeds o
 
   const after = await startTestSandbox({ databasePath });
   try {
-    expect(after.sandbox.db.select().from(schools).all()).toHaveLength(8);
+    expect(after.sandbox.db.select().from(schools).all()).toHaveLength(8 + demoBranches.length);
     expect((await after.call("/classroom/get-settings", {}, { token })).status).toBe(200);
     const origin = (url: string) => url.replace(/^https:\/\/([^/]+)/, after.sandbox.origins.storage);
     expect((await send(origin(stored?.storageUrl ?? ""))).bytes.equals(bytes)).toBe(true);

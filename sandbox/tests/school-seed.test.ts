@@ -8,6 +8,7 @@ import { enrolmentBalances } from "../src/database/debts";
 import { type OpenDatabase, openDatabase } from "../src/database/open";
 import { classesInProgress, isRunning, scheduleDayOf } from "../src/database/schedule";
 import { accounts, schools } from "../src/database/schema";
+import { demoBranches } from "../src/seed/branches";
 import { demoSchools, largeSchool } from "../src/seed/schools";
 import { seedDatabase } from "../src/seed/seed";
 import { send, startTestSandbox } from "./harness";
@@ -239,7 +240,9 @@ describe("the seed", () => {
         sql`select count(*) as n from people where school_id = ${schoolId} and kind = 'student'`,
       );
       expect(students[0]?.n).toBe(5000);
-      expect(database.db.select().from(schools).all()).toHaveLength(demoSchools.length + 1);
+      expect(database.db.select().from(schools).all()).toHaveLength(
+        demoSchools.length + demoBranches.length + 1,
+      );
     } finally {
       database.close();
     }

@@ -58,7 +58,7 @@ describe("uploads", () => {
         attachments: files.map((file, index) => ({
           url: urls[index] ?? "",
           title: file.fileName,
-          type: index === 0 ? "image" : "document",
+          type: index === 0 ? ("image" as const) : ("document" as const),
           size: file.bytes.length,
         })),
       },

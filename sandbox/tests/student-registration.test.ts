@@ -1,4 +1,4 @@
-import { type BodyOf, generatedEmailPlaceholder } from "@kelto/contract";
+import { type BodyOf, generatedEmailPlaceholder, type PersonRegistrationData } from "@kelto/contract";
 import { eq } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { people } from "../src/database/schema";
@@ -14,7 +14,7 @@ beforeAll(async () => {
 afterAll(() => test.close());
 
 const student = (
-  overrides: Partial<BodyOf<"/auth/classroom-registration">["userData"]> = {},
+  overrides: Partial<PersonRegistrationData> = {},
   generateNewIdentifier = true,
 ): BodyOf<"/auth/classroom-registration"> => ({
   userData: {

@@ -269,14 +269,14 @@ GObjectPtr<GtkPageSetup> page_setup_for(Paper paper) {
     return setup;
 }
 
-// The page's print() (of its top frame or of a hidden frame) opens the dialog here, with the paper
-// the page named, so the frame that asked is the one printed.
-gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
+// The page's print() (of its top frame or of a hidden frame) gets the paper the page named. The
+// web view's own handler then opens the dialog for the frame that asked: opening it from here
+// (webkit_print_operation_run_dialog) would print the top frame instead, whichever frame asked.
+gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
     auto& state = *static_cast<State*>(data);
     auto setup = page_setup_for(state.paper);
     webkit_print_operation_set_page_setup(operation, setup.get());
-    webkit_print_operation_run_dialog(operation, GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))));
-    return TRUE;
+    return FALSE;
 }
 
 void on_pop_up_ready(WebKitWebView* view, gpointer) {
@@ -373,6 +373,31 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
     return TRUE;
 }
 
+/// Tells the web view to accept each certificate of `pem` from each of `hosts`. It still refuses
+/// every other certificate those hosts might present.
+void allow_certificates(WebKitWebContext* context, const std::string& pem,
+                        const std::vector<std::string>& hosts) {
+    static constexpr std::string_view begin_marker = "-----BEGIN CERTIFICATE-----";
+    static constexpr std::string_view end_marker = "-----END CERTIFICATE-----";
+    for (auto begin = pem.find(begin_marker); begin != std::string::npos;
+         begin = pem.find(begin_marker, begin)) {
+        auto end = pem.find(end_marker, begin);
+        if (end == std::string::npos) break;
+        end += end_marker.size();
+        auto block = pem.substr(begin, end - begin);
+        begin = end;
+        GError* error = nullptr;
+        GObjectPtr<GTlsCertificate> certificate(g_tls_certificate_new_from_pem(block.c_str(), -1, &error));
+        if (!certificate) {
+            std::fprintf(stderr, "a trusted certificate cannot be read: %s\n", error->message);
+            g_error_free(error);
+            continue;
+        }
+        for (const auto& host : hosts)
+            webkit_web_context_allow_tls_certificate_for_host(context, certificate.get(), host.c_str());
+    }
+}
+
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
 }
@@ -448,6 +473,7 @@ Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, Win
     webkit_security_manager_register_uri_scheme_as_secure(security, s.settings.scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, s.settings.scheme.c_str());
     g_signal_connect(s.context.get(), "download-started", G_CALLBACK(on_download_started), &s);
+    allow_certificates(s.context.get(), s.settings.trusted_certificates_pem, s.settings.trusted_hosts);
     if (s.settings.automation_allowed) {
         webkit_web_context_set_automation_allowed(s.context.get(), TRUE);
         g_signal_connect(s.context.get(), "automation-started", G_CALLBACK(on_automation_started), &s);

@@ -60,6 +60,11 @@ struct DesktopSettings {
     /// The main window's page was replaced (load, reload, crash), with the listeners it had.
     std::function<void()> on_page_replaced;
 
+    /// Certificates (PEM) that the web view accepts from `trusted_hosts` whoever issued them: the
+    /// sandbox's own, since the web view trusts only the system's authorities. Empty for production.
+    std::string trusted_certificates_pem;
+    std::vector<std::string> trusted_hosts;
+
     /// Lets WebKitWebDriver drive the main window (test executable only).
     bool automation_allowed = false;
     /// Run at document start in every frame (test executable only).

@@ -1,5 +1,6 @@
 #include "shell/application.hpp"
 
+#include <algorithm>
 #include <asio/post.hpp>
 #include <cstdio>
 #include <optional>
@@ -48,6 +49,21 @@ std::filesystem::path prepare_folder(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder, ignored))
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     return folder;
+}
+
+/// The hosts the web view reaches itself (pictures, files, the realtime socket), for the
+/// deployment's own certificates; none when the deployment relies on the system's authorities.
+std::vector<std::string> platform_hosts(const Deployment& deployment) {
+    std::vector<std::string> hosts;
+    if (deployment.trust_anchors_pem.empty()) return hosts;
+    std::vector<std::string> urls{deployment.api_origin, deployment.storage_origin};
+    urls.insert(urls.end(), deployment.probe_urls.begin(), deployment.probe_urls.end());
+    for (const auto& url : urls)
+        if (auto parsed = platform::parse_url(url)) hosts.push_back(parsed->host);
+    if (!deployment.convex_domain.empty()) hosts.push_back(deployment.convex_domain);
+    std::sort(hosts.begin(), hosts.end());
+    hosts.erase(std::unique(hosts.begin(), hosts.end()), hosts.end());
+    return hosts;
 }
 
 platform::SchemeResponse to_scheme_response(AssetResponse answer) {
@@ -125,6 +141,8 @@ Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, 
         });
     };
     desktop.on_page_replaced = [&running] { running.events->forget_listeners(); };
+    desktop.trusted_certificates_pem = deployment.trust_anchors_pem;
+    desktop.trusted_hosts = platform_hosts(deployment);
     desktop.automation_allowed = settings.automation_allowed;
     desktop.observer_scripts = std::move(settings.observer_scripts);
     desktop.application_name = config.identity.product_name;

@@ -2,6 +2,10 @@
 //
 //   LD_LIBRARY_PATH=<folder of libzkfp.so> KELTO_FAKE_READER=<folder> kelto-test
 //   fake_reader <folder> place [angle]   a finger with ridges at `angle` degrees (default 30)
+//   fake_reader <folder> press <finger> <pressing>
+//                                        finger number <finger> (1 and up) put down for the
+//                                        <pressing>-th time (0 and up): the same forks each
+//                                        time, a little moved and turned, now and then one lost
 //   fake_reader <folder> smudge          a finger that gives no minutiae
 //   fake_reader <folder> lift            no finger
 //   fake_reader <folder> readers <n>     n readers attached (0 unplugs the reader)
@@ -17,8 +21,9 @@
 namespace {
 
 int usage() {
-    std::cerr
-        << "usage: fake_reader <folder> place [angle] | smudge | lift | readers <n> | reset | violations\n";
+    std::cerr << "usage: fake_reader <folder> place [angle] | press <finger> <pressing> | smudge | lift | "
+                 "readers <n> |"
+                 " reset | violations\n";
     return 2;
 }
 
@@ -31,6 +36,12 @@ int main(int argc, char** argv) {
     if (command == "place") {
         double angle = argc > 3 ? std::atof(argv[3]) : 30.0;
         reader.place_finger(kelto_test::draw_ridges(300, 400, angle, kelto_test::sample_forks()));
+    } else if (command == "press" && argc > 4) {
+        auto finger = std::strtoul(argv[3], nullptr, 10);
+        auto pressing = std::strtoul(argv[4], nullptr, 10);
+        if (finger == 0) return usage();
+        reader.place_finger(kelto_test::press_finger(kelto_test::drawn_finger(static_cast<unsigned>(finger)),
+                                                     kelto_test::nth_press(static_cast<unsigned>(pressing))));
     } else if (command == "smudge") {
         reader.place_finger(kelto_test::blank_image(300, 400));
     } else if (command == "lift") {

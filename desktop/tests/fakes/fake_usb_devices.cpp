@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <umockdev.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <stdexcept>
@@ -170,6 +172,26 @@ SerialLine UsbTestBed::add_serial_port(const FakeSerialPortSetup& setup) {
                "\nA: dev=188:0\n";
     m_bed->add(records);
     return SerialLine::borrow(umockdev_testbed_get_dev_fd(m_bed->testbed, ("/dev/" + setup.tty).c_str()));
+}
+
+SerialLine UsbTestBed::replug_serial_port(const std::string& tty) {
+    // umockdev 0.17 cannot add a device node again once it has made one (it keeps the old line
+    // after removing the device), so the node is pointed at a pseudo-terminal of our own. The
+    // bed's node is a link to its line, and the line's entry in the bed's map gives the node's
+    // device number to whoever opens it.
+    namespace fs = std::filesystem;
+    const fs::path dev = fs::path(root_dir()) / "dev";
+    std::error_code error;
+    const auto number = fs::read_symlink(dev / ".node" / tty, error);
+    if (error) throw std::invalid_argument("no serial port " + tty + " to plug back");
+    auto line = SerialLine::open_pty();
+    std::string mapped = line.port_name();
+    std::replace(mapped.begin(), mapped.end(), '/', '_');
+    fs::remove(dev / tty);
+    fs::create_symlink(line.port_name(), dev / tty);
+    fs::remove(dev / ".ptymap" / mapped);
+    fs::create_symlink(number, dev / ".ptymap" / mapped);
+    return line;
 }
 
 FakeHidDevice UsbTestBed::add_hid_device(const FakeHidSetup& setup) {

@@ -51,6 +51,9 @@ public:
 
     /// The serial port's far end; its `port_name()` is the pseudo-terminal, not /dev/ttyUSB0.
     SerialLine add_serial_port(const FakeSerialPortSetup& setup);
+    /// Plugs the serial port added as `tty` back in after its line was unplugged: the same device
+    /// at the same path, on a new line.
+    SerialLine replug_serial_port(const std::string& tty);
     FakeHidDevice add_hid_device(const FakeHidSetup& setup);
 
     struct Bed;

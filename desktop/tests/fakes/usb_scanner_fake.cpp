@@ -3,10 +3,12 @@
 //   umockdev-wrapper usb_scanner_fake serial|hid
 //
 // It prints "UMOCKDEV_DIR=<folder>" and "DEVICE_ID=<id>", then types every line of its standard
-// input as one scan ("unplug" pulls the plug) until the input ends. Start the program under test
+// input as one scan until the input ends: "unplug" pulls the plug, and "plug" puts a pulled serial
+// scanner back in at the same device path. Start the program under test
 // as `UMOCKDEV_DIR=<folder> umockdev-wrapper kelto-test` to let it see the scanner.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "fakes/fake_usb_devices.hpp"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
             if (line == "unplug") {
                 if (serial) serial->unplug();
                 if (hid) hid->unplug();
+            } else if (line == "plug" && serial) {
+                serial.emplace(bed.replug_serial_port("ttyUSB0"));
             } else if (serial) {
                 serial->write(line + "\r\n");
             } else {

@@ -1,4 +1,10 @@
-import { type Account, type AccountSummary, accountSummary, type SchoolType } from "@kelto/contract";
+import {
+  type Account,
+  type AccountSummary,
+  accountSummary,
+  type SchoolType,
+  type SocialLinks,
+} from "@kelto/contract";
 import type { AccountRow } from "../database/schema";
 
 function location(row: AccountRow): Account["location"] {
@@ -25,7 +31,18 @@ export function toAccount(row: AccountRow, schoolType: SchoolType | null): Accou
     location: location(row),
     isIdentifierVerified: row.isIdentifierVerified,
     verificationType: row.verificationType,
+    ...(row.description === null ? {} : { description: row.description }),
+    socialLinks: socialLinksOf(row),
   };
+}
+
+/** The links that are set; a cleared one is absent. */
+export function socialLinksOf(row: AccountRow): SocialLinks {
+  const links: SocialLinks = {};
+  if (row.website !== null) links.website = row.website;
+  if (row.facebook !== null) links.facebook = row.facebook;
+  if (row.instagram !== null) links.instagram = row.instagram;
+  return links;
 }
 
 /** The account as the search of the password reset lists it: a few fields of the login record. */

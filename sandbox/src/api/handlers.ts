@@ -1,7 +1,20 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
-import { getSettings } from "./classroom";
+import { changePin, getBranches, verifyPin } from "./branches";
+import {
+  createEvent,
+  getAttendanceEvent,
+  getAttendanceStudent,
+  getEventInfo,
+  getEvents,
+  getSchoolSubjects,
+  updateAttendanceStudent,
+  updateEvent,
+} from "./calendar";
+import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
+import { getSettings, updateSettings } from "./classroom";
+import { getClassrooms } from "./classroom-list";
 import {
   canDeleteSchoolUser,
   canFireStudent,
@@ -12,11 +25,49 @@ import {
 } from "./classroom-removal";
 import { createAttachment, createUploadLink, logout, registerDeviceToken, searchLocations } from "./common";
 import type { SandboxContexts } from "./context";
+import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import { getNotifications } from "./notifications";
+import { updateUser } from "./own-profile";
+import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
+import { calculateTeacherSalary, createPaymentOut, searchPaymentOutUser } from "./payment-out";
+import {
+  addUserDocument,
+  deleteUserDocument,
+  getUserDocuments,
+  getUserProfile,
+  updateUserDocument,
+} from "./profile";
 import { getReceipt, getReceipts } from "./receipts";
+import {
+  createSchoolStaff,
+  deleteSchoolStaff,
+  getSchoolStaffs,
+  getStaffInfo,
+  getStaffReceipts,
+  updateSchoolStaff,
+} from "./staff";
+import { createPayment, getPacks, searchClassrooms, searchStudentPayment } from "./student-payment";
+import {
+  deleteParentStudentRelation,
+  getAcademicInfo,
+  getStudentAbsences,
+  getStudentParents,
+  getStudentProfileMarks,
+  getStudentReceipts,
+  searchParents,
+} from "./student-profile";
 import { classroomRegistration } from "./student-registration";
 import { generateCardKey, getStudents } from "./students";
+import {
+  addSchoolTeacher,
+  getTeacherClassrooms,
+  getTeacherInfo,
+  getTeacherReceipts,
+  getTeachers,
+  searchTeachers,
+  updateTeacherRelation,
+} from "./teachers";
 
 /** Every operation of the contract, answered by the sandbox. */
 export const handlers: Handlers<SandboxContexts> = {
@@ -34,6 +85,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/common/create-attachment": createAttachment,
   "/common/get-notifications": getNotifications,
   "/classroom/get-settings": getSettings,
+  "/classroom/update-settings": updateSettings,
   "/classroom/can-delete-school-user": canDeleteSchoolUser,
   "/classroom/delete-school-user": deleteSchoolUser,
   "/classroom/can-fire-student": canFireStudent,
@@ -48,6 +100,61 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/get-students": getStudents,
   "/common/generate-card-key": generateCardKey,
   "/auth/classroom-registration": classroomRegistration,
+  "/auth/update-user": updateUser,
+  "/classroom/get-teachers": getTeachers,
+  "/classroom/search-teachers": searchTeachers,
+  "/classroom/add-school-teacher": addSchoolTeacher,
+  "/classroom/get-teacher-info": getTeacherInfo,
+  "/classroom/update-teacher-relation": updateTeacherRelation,
+  "/classroom/get-teacher-classrooms": getTeacherClassrooms,
+  "/classroom/get-teacher-receipts": getTeacherReceipts,
+  "/payment/search-payment-out-user": searchPaymentOutUser,
+  "/common/calculate-teacher-salary": calculateTeacherSalary,
+  "/payment/create-payment-out": createPaymentOut,
+  "/classroom/get-parents": getParents,
+  "/classroom/get-parent-info": getParentInfo,
+  "/classroom/search-school-students": searchSchoolStudents,
+  "/common/add-parent-students": addParentStudents,
+  "/classroom/get-school-staffs": getSchoolStaffs,
+  "/classroom/create-school-staff": createSchoolStaff,
+  "/common/get-staff-info": getStaffInfo,
+  "/classroom/update-school-staff": updateSchoolStaff,
+  "/classroom/delete-school-staff": deleteSchoolStaff,
+  "/common/get-staff-receipts": getStaffReceipts,
+  "/auth/get-branches": getBranches,
+  "/auth/verify-pin": verifyPin,
+  "/auth/change-pin": changePin,
+  "/common/get-user-profile": getUserProfile,
+  "/common/get-user-documents": getUserDocuments,
+  "/common/add-user-document": addUserDocument,
+  "/common/update-user-document": updateUserDocument,
+  "/common/delete-user-document": deleteUserDocument,
+  "/common/get-academic-info": getAcademicInfo,
+  "/common/get-student-absences": getStudentAbsences,
+  "/common/get-student-receipts": getStudentReceipts,
+  "/common/get-student-profile-marks": getStudentProfileMarks,
+  "/common/get-student-parents": getStudentParents,
+  "/common/search-parents": searchParents,
+  "/common/delete-parent-student-relation": deleteParentStudentRelation,
   "/payment/get-receipts": getReceipts,
   "/payment/get-receipt": getReceipt,
+  "/common/get-stats": getStats,
+  "/common/get-ads": getAds,
+  "/cantine/get-canteen": getCanteen,
+  "/cantine/create-canteen": createCanteen,
+  "/cantine/edit-canteen": editCanteen,
+  "/cantine/delete-canteen": deleteCanteen,
+  "/classroom/get-classrooms": getClassrooms,
+  "/attendance/get-events": getEvents,
+  "/attendance/create-event": createEvent,
+  "/attendance/update-event": updateEvent,
+  "/attendance/get-event-info": getEventInfo,
+  "/attendance/get-attendance-event": getAttendanceEvent,
+  "/attendance/get-attendance-student": getAttendanceStudent,
+  "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/classroom/get-school-subjects": getSchoolSubjects,
+  "/payment/search-student-payment": searchStudentPayment,
+  "/payment/search-classrooms": searchClassrooms,
+  "/payment/get-packs": getPacks,
+  "/payment/create-payment": createPayment,
 };

@@ -58,7 +58,7 @@ function paidAssetOf(row: ReceiptRow, enrolled: Map<string, "classroom" | "group
 }
 
 /** The receipts as the platform describes them: a party that is a person carries their current name. */
-function described(db: Queries, rows: readonly ReceiptRow[]): Receipt[] {
+export function described(db: Queries, rows: readonly ReceiptRow[]): Receipt[] {
   const personIds = [
     ...new Set(rows.flatMap((row) => [row.senderId, row.receiverId]).filter((id) => id !== null)),
   ];

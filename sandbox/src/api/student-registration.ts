@@ -4,6 +4,7 @@ import { and, eq } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import { people } from "../database/schema";
 import type { Locale } from "../messages";
+import { registerBranch } from "./branches";
 import type { Call, Reply, SchoolContext } from "./context";
 
 const texts = {
@@ -44,7 +45,7 @@ function taken(context: SchoolContext, column: typeof people.username | typeof p
 }
 
 /** "first.last", or the role and digits for names in other scripts; a number ends any clash. */
-function freeUsername(context: SchoolContext, name: string, last: string, kind: string): string {
+export function freeUsername(context: SchoolContext, name: string, last: string, kind: string): string {
   const base =
     slug(name) === "" || slug(last) === ""
       ? `${kind}${randomBytes(2).readUInt16BE()}`
@@ -54,12 +55,15 @@ function freeUsername(context: SchoolContext, name: string, last: string, kind: 
   return username;
 }
 
-/** A school registers one of its people: a card key always, and a made-up e-mail when asked. */
+/** A school registers one of its people (a card key always, a made-up e-mail when asked) or a branch. */
 export function classroomRegistration({
   body,
   context,
-}: Call<"/auth/classroom-registration">): Reply<"/auth/classroom-registration"> {
+}: Call<"/auth/classroom-registration">):
+  | Reply<"/auth/classroom-registration">
+  | Promise<Reply<"/auth/classroom-registration">> {
   const { userData } = body;
+  if (userData.userType === "school") return registerBranch(context, userData, body.generateNewIdentifier);
   const username = freeUsername(context, userData.name, userData.last, userData.userType);
   const generated =
     body.generateNewIdentifier || userData.email === null || userData.email === generatedEmailPlaceholder;

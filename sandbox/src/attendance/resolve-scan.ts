@@ -56,7 +56,7 @@ export function personByCard(db: Queries, schoolId: string, raw: string): Person
     .get();
 }
 
-interface EnrolledUnit {
+export interface EnrolledUnit {
   id: string;
   title: string;
   type: "classroom" | "group";
@@ -67,7 +67,7 @@ interface EnrolledUnit {
 }
 
 /** The classes and groups the student is enrolled in that the school has not archived. */
-function enrolledUnits(db: Queries, schoolId: string, studentId: string): EnrolledUnit[] {
+export function enrolledUnits(db: Queries, schoolId: string, studentId: string): EnrolledUnit[] {
   const rows = db
     .select()
     .from(enrolments)
@@ -129,7 +129,7 @@ function enrolledUnits(db: Queries, schoolId: string, studentId: string): Enroll
 }
 
 /** Sessions (sessional) or hours (hourly) the student attended in the unit since the enrolment began. */
-function attendedSince(db: Queries, studentId: string, unit: EnrolledUnit): number {
+export function attendedSince(db: Queries, studentId: string, unit: EnrolledUnit): number {
   if (unit.classroomIds.length === 0) return 0;
   const attended = db
     .select({ date: calendarEvents.date, endTime: calendarEvents.endTime })

@@ -22,8 +22,8 @@ import {
 // query of a signed-in operation filters on it: that is how schools are kept apart.
 
 /** The school a row belongs to. */
-const schoolColumn = () =>
-  text("school_id")
+const schoolColumn = (name = "school_id") =>
+  text(name)
     .notNull()
     .references((): AnySQLiteColumn => schools.id);
 
@@ -63,6 +63,10 @@ export const accounts = sqliteTable(
     gender: text("gender", { enum: ["male", "female"] }),
     birthDate: integer("birth_date"),
     profilePicture: text("profile_picture"),
+    description: text("description"),
+    website: text("website"),
+    facebook: text("facebook"),
+    instagram: text("instagram"),
     wilaya: text("wilaya").notNull(),
     commune: text("commune").notNull(),
     fullLocation: text("full_location").notNull(),
@@ -174,6 +178,24 @@ export const attachments = sqliteTable("attachments", {
   createdAt: integer("created_at").notNull(),
 });
 
+/**
+ * A document the school keeps about one of its users (a person, or a branch's account): a title, a
+ * description and the ids of its attachments, in order.
+ */
+export const userDocuments = sqliteTable(
+  "user_documents",
+  {
+    id: text("id").primaryKey(),
+    schoolId: schoolColumn(),
+    ownerId: text("owner_id").notNull(),
+    title: text("title").notNull(),
+    description: text("description").notNull(),
+    attachments: text("attachments", { mode: "json" }).$type<string[]>().notNull(),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [index("user_documents_owner").on(table.schoolId, table.ownerId)],
+);
+
 /** Keys the sandbox makes once and keeps, such as the one that signs upload URLs. */
 export const serverSecrets = sqliteTable("server_secrets", {
   name: text("name").primaryKey(),
@@ -181,6 +203,18 @@ export const serverSecrets = sqliteTable("server_secrets", {
 });
 
 export type AccountRow = typeof accounts.$inferSelect;
+
+/** A branch: a school that another school's account created and manages; each has its own PIN. */
+export const branches = sqliteTable(
+  "branches",
+  {
+    id: text("id").primaryKey(),
+    ownerSchoolId: schoolColumn("owner_school_id"),
+    branchSchoolId: schoolColumn("branch_school_id"),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [uniqueIndex("branches_branch").on(table.branchSchoolId)],
+);
 
 // ---------------------------------------------------------------------------------------------
 // The school's own data: its people, teaching units, money, calendar, marks, posts, inbox,
@@ -219,6 +253,11 @@ export const people = sqliteTable(
     role: text("role"),
     salaryType: text("salary_type", { enum: salaryTypes }),
     salaryAmount: real("salary_amount"),
+    /** What the school still owes the person on their salary; negative when it paid ahead. */
+    salaryDebt: real("salary_debt").notNull().default(0),
+    /** Staff only: where the member lives, and the date their salary period counts from ("YYYY-MM-DD"). */
+    address: text("address"),
+    refDate: text("ref_date"),
     createdAt: integer("created_at").notNull(),
     leftAt: integer("left_at"),
   },

@@ -8,6 +8,7 @@ import { colours, schoolShapes, staffRoles, type UnitPlan, unitPlans } from "./c
 import { type SeedName, seedName } from "./names";
 import { Random } from "./random";
 import { seedActivity } from "./school-activity";
+import { seedTeacherStandings } from "./teachers";
 
 const minute = 60_000;
 const hour = 60 * minute;
@@ -446,6 +447,7 @@ export function seedSchoolData(
   }
 
   payTheStaff(rows, random, school, now, yearStart);
+  seedTeacherStandings(rows, school, now, seed);
   takenSessions(rows, random, school, units, size.historyDays, now, shape.attendance);
   if (size.activity === "full" || size.unitCopies === 1)
     gradeTheUnits(rows, random, school, units, now, yearStart);

@@ -4,9 +4,11 @@ import { newId } from "../accounts/secret";
 import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
+import { seedBranches } from "./branches";
 import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
+import { seedStudentDocuments } from "./student-documents";
 
 const day = 86_400_000;
 
@@ -30,6 +32,7 @@ export async function seedDatabase(db: Database, now: number, options: SeedOptio
       demoSchools.forEach((demo, index) => {
         addSchool(transaction, demo, passwordHash, now, index === 0 ? demoSize : smallSize, index + 1);
       });
+      seedBranches(transaction, passwordHash, now);
     }
     if (wantsLarge) addSchool(transaction, largeSchool, passwordHash, now, largeSize, 5000);
   });
@@ -89,5 +92,6 @@ function addSchool(
     now,
     seed,
   );
+  seedStudentDocuments(db, { id: schoolId, accountId, name: demo.name }, now);
   seedReceiptExtras(db, schoolId, now, seed);
 }

@@ -2,7 +2,13 @@ import type AttendanceScanner from "../../messages/en/AttendanceScanner.json";
 import type accountVerification from "../../messages/en/account-verification.json";
 import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
+import type calendar from "../../messages/en/calendar.json";
+import type canteen from "../../messages/en/canteen.json";
 import type connectivity from "../../messages/en/connectivity.json";
+import type createParent from "../../messages/en/createParent.json";
+import type createSchool from "../../messages/en/createSchool.json";
+import type createStaff from "../../messages/en/createStaff.json";
+import type createTeacher from "../../messages/en/createTeacher.json";
 import type createUser from "../../messages/en/createUser.json";
 import type dashboard from "../../messages/en/dashboard.json";
 import type feedback from "../../messages/en/feedback.json";
@@ -12,15 +18,27 @@ import type Login from "../../messages/en/Login.json";
 import type listsTable from "../../messages/en/listsTable.json";
 import type locales from "../../messages/en/locales.json";
 import type notifications from "../../messages/en/notifications.json";
+import type parentProfile from "../../messages/en/parentProfile.json";
+import type parents from "../../messages/en/parents.json";
+import type paymentOut from "../../messages/en/paymentOut.json";
 import type payments from "../../messages/en/payments.json";
 import type pinProtection from "../../messages/en/pinProtection.json";
+import type profile from "../../messages/en/profile.json";
 import type profileDropdown from "../../messages/en/profileDropdown.json";
 import type Register from "../../messages/en/Register.json";
 import type resetPassword from "../../messages/en/reset-password.json";
+import type schools from "../../messages/en/schools.json";
 import type schoolTypes from "../../messages/en/schoolTypes.json";
+import type settings from "../../messages/en/settings.json";
 import type sideBar from "../../messages/en/side-bar.json";
+import type staff from "../../messages/en/staff.json";
+import type staffProfile from "../../messages/en/staffProfile.json";
+import type studentPayment from "../../messages/en/studentPayment.json";
 import type students from "../../messages/en/students.json";
 import type sudents from "../../messages/en/sudents.json";
+import type teachers from "../../messages/en/teachers.json";
+import type userDocuments from "../../messages/en/userDocuments.json";
+import type userProfile from "../../messages/en/userProfile.json";
 import type { Locale } from "./routing";
 
 // One file per namespace and locale under messages/; a locale's catalogue is all of them.
@@ -30,6 +48,7 @@ export type Catalogue = {
   dashboard: typeof dashboard;
   "side-bar": typeof sideBar;
   profileDropdown: typeof profileDropdown;
+  profile: typeof profile;
   notifications: typeof notifications;
   feedback: typeof feedback;
   appUpdate: typeof appUpdate;
@@ -42,13 +61,30 @@ export type Catalogue = {
   locales: typeof locales;
   pinProtection: typeof pinProtection;
   schoolTypes: typeof schoolTypes;
+  settings: typeof settings;
   students: typeof students;
   sudents: typeof sudents;
   AttendanceScanner: typeof AttendanceScanner;
   fingerprint: typeof fingerprint;
   createUser: typeof createUser;
   badges: typeof badges;
+  teachers: typeof teachers;
+  createTeacher: typeof createTeacher;
+  paymentOut: typeof paymentOut;
+  userProfile: typeof userProfile;
+  userDocuments: typeof userDocuments;
   payments: typeof payments;
+  calendar: typeof calendar;
+  studentPayment: typeof studentPayment;
+  canteen: typeof canteen;
+  parents: typeof parents;
+  createParent: typeof createParent;
+  parentProfile: typeof parentProfile;
+  staff: typeof staff;
+  createStaff: typeof createStaff;
+  staffProfile: typeof staffProfile;
+  schools: typeof schools;
+  createSchool: typeof createSchool;
 };
 
 export const namespaces = [
@@ -68,13 +104,31 @@ export const namespaces = [
   "locales",
   "pinProtection",
   "schoolTypes",
+  "settings",
   "students",
   "sudents",
   "AttendanceScanner",
   "fingerprint",
   "createUser",
   "badges",
+  "profile",
+  "teachers",
+  "createTeacher",
+  "paymentOut",
+  "userProfile",
+  "userDocuments",
   "payments",
+  "calendar",
+  "studentPayment",
+  "canteen",
+  "parents",
+  "createParent",
+  "parentProfile",
+  "staff",
+  "createStaff",
+  "staffProfile",
+  "schools",
+  "createSchool",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

@@ -103,6 +103,32 @@ TEST(FingerprintTemplate, DrawnRidgesAreReadInTheirDirection) {
     }
 }
 
+TEST(FingerprintTemplate, EveryPressOfADrawnFingerShowsItsForksWhereThePressPutsThem) {
+    // The reader stand-in's fingers: what a matcher is given must be the forks, moved and turned
+    // as the press says, and nothing else.
+    for (unsigned number : {1u, 2u, 3u}) {
+        const auto finger = kelto_test::drawn_finger(number);
+        for (unsigned pressing = 0; pressing < 7; ++pressing) {
+            SCOPED_TRACE("finger " + std::to_string(number) + ", press " + std::to_string(pressing));
+            const auto press = kelto_test::nth_press(pressing);
+            auto image = kelto_test::press_finger(finger, press);
+            auto detected = platform::detect_minutiae(image.pixels, 300, 400);
+            ASSERT_TRUE(detected) << detected.error();
+            std::size_t shown = 0;
+            for (std::size_t index = 0; index < finger.forks.size(); ++index) {
+                if (index == press.lost_fork) continue;
+                ++shown;
+                auto fork = kelto_test::pressed_fork(finger.forks[index], press, 300, 400);
+                bool found = std::any_of(detected->begin(), detected->end(), [&](const auto& minutia) {
+                    return std::abs(minutia.x - fork.x) <= 3 && std::abs(minutia.row - fork.row) <= 3;
+                });
+                EXPECT_TRUE(found) << "no minutia at fork " << fork.x << ", " << fork.row;
+            }
+            EXPECT_EQ(detected->size(), shown);
+        }
+    }
+}
+
 TEST(FingerprintTemplate, ARealTemplateHoldsTheDetectorsMinutiaeInOrder) {
     auto image = kelto_test::draw_ridges(300, 400, 45, kelto_test::sample_forks());
     auto detected = platform::detect_minutiae(image.pixels, 300, 400);

@@ -11,7 +11,7 @@ export type CardUser = {
 };
 
 /** The role a card is printed for; its word shows in the badge and the document's title. */
-export type CardRole = "student" | "teacher";
+export type CardRole = "student" | "teacher" | "parent" | "school";
 
 export const qrPrefix = "vudivodu://QRScanner?cardKey=";
 

@@ -119,7 +119,9 @@ body { font-family: "Inter Variable", "Inter", "Cairo Variable", "Segoe UI", san
   background: #5652a2; overflow: hidden; display: flex; align-items: center; justify-content: center; }
 .photo .initials { color: #ffffff; font-weight: 700; font-size: 28px; }
 .photo img { position: absolute; inset: 0; width: 100%; height: 100%; object-fit: cover; }
-.name { font-weight: 700; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; unicode-bidi: plaintext; }
+/* An Arabic name reads right to left, yet lines up with the contact lines under it. */
+.name { font-weight: 700; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; unicode-bidi: plaintext;
+  text-align: left; }
 .contact { font-size: 14px; overflow-wrap: anywhere; }
 .code { display: flex; flex-direction: column; align-items: center; gap: 8px; }
 .code-box { width: 155px; height: 155px; background: #ffffff; border: 1.78px solid #ffd37c; border-radius: 12px;

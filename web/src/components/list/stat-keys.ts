@@ -33,7 +33,7 @@ import {
   WalletCards,
 } from "lucide-react";
 
-export type StatTone = "green" | "red" | "blue" | "orange" | "purple";
+export type StatTone = "green" | "red" | "blue" | "orange" | "purple" | "pink";
 
 interface StatKey {
   tone: StatTone;
@@ -49,7 +49,7 @@ export const statKeys = {
   total_classes: { tone: "blue", icon: BookOpen },
   absences: { tone: "orange", icon: CalendarX },
   sesssions: { tone: "purple", icon: CalendarCheck },
-  enrolled_students: { tone: "purple", icon: GraduationCap },
+  enrolled_students: { tone: "pink", icon: GraduationCap },
   unpaid_students: { tone: "red", icon: UserRoundX },
   paid_students: { tone: "green", icon: UserCheck },
   debt_students: { tone: "orange", icon: HandCoins, sensitive: true },
@@ -95,4 +95,5 @@ export const toneClasses: Record<StatTone, string> = {
   blue: "bg-information-soft text-information",
   orange: "bg-warning-soft text-warning",
   purple: "bg-feature-soft text-feature",
+  pink: "bg-pink-100 text-pink-700 dark:bg-pink-950 dark:text-pink-300",
 };

@@ -5,7 +5,13 @@ import { useEffect, useState } from "react";
 import { Sheet, SheetContent, SheetTitle } from "@/components/ui/sheet";
 import { Skeleton } from "@/components/ui/skeleton";
 import { resolveSchoolConfig } from "@/lib/school-config";
-import { type AccountEntry, readAccounts, readSession, type SessionRecord } from "@/lib/session";
+import {
+  type AccountEntry,
+  onSessionChange,
+  readAccounts,
+  readSession,
+  type SessionRecord,
+} from "@/lib/session";
 import { AccountSwitcher } from "./account-switcher";
 import { FeedbackDialog } from "./feedback-dialog";
 import { visibleNavigation } from "./navigation";
@@ -31,7 +37,9 @@ function SidebarBody({ inSheet }: { inSheet: boolean }) {
 
   // Storage exists only in the window, not while the pages are built: read it after mount.
   useEffect(() => {
-    setStored({ session: readSession(), accounts: readAccounts() });
+    const read = () => setStored({ session: readSession(), accounts: readAccounts() });
+    read();
+    return onSessionChange(read);
   }, []);
 
   const session = stored?.session ?? null;

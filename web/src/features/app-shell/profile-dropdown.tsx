@@ -19,7 +19,7 @@ import { logout } from "@/features/auth";
 import { usePinLock } from "@/features/pin-lock";
 import { AppConfig, helpCentreUrl } from "@/lib/app-config";
 import { openAddress } from "@/lib/safe-address";
-import { readSession, type SessionRecord } from "@/lib/session";
+import { onSessionChange, readSession, type SessionRecord } from "@/lib/session";
 import { fullName, initialOf } from "./account-names";
 
 /** The signed-in user's menu at the end of the header. */
@@ -30,7 +30,9 @@ export function ProfileDropdown() {
   const [session, setSession] = useState<SessionRecord | null>(null);
 
   useEffect(() => {
-    setSession(readSession());
+    const read = () => setSession(readSession());
+    read();
+    return onSessionChange(read);
   }, []);
 
   const name = fullName(session) ?? t("user");

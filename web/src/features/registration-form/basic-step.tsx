@@ -1,14 +1,21 @@
 "use client";
 
-import { useTranslations } from "next-intl";
+import type { SchoolType } from "@kelto/contract";
 import type { ReactNode } from "react";
 import { Controller, type UseFormReturn } from "react-hook-form";
 import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
-import { generatePassword } from "./password";
+import { generatePassword, generateSchoolPassword } from "./password";
 import { PasswordField } from "./password-field";
-import { passwordMinimum, type RegistrationValues } from "./registration-values";
+import { passwordMinimum, type RegistrationKind, type RegistrationValues } from "./registration-values";
+import { useRegistrationTexts } from "./registration-wording";
+
+/** The school-type select of a branch, in the words of the page that registers it. */
+export type SchoolTypeChoice = {
+  label: string;
+  options: readonly { value: SchoolType; label: string }[];
+};
 
 /** A label over a control; an invalid control is outlined in red and no message is shown. */
 export function Labelled({ id, label, children }: { id: string; label: string; children: ReactNode }) {
@@ -22,8 +29,17 @@ export function Labelled({ id, label, children }: { id: string; label: string; c
 
 export const invalidOutline = "aria-invalid:border-red-500 aria-invalid:ring-red-500/20";
 
-export function BasicStep({ form }: { form: UseFormReturn<RegistrationValues> }) {
-  const t = useTranslations("createUser");
+export function BasicStep({
+  form,
+  kind,
+  schoolTypes,
+}: {
+  form: UseFormReturn<RegistrationValues>;
+  kind: RegistrationKind;
+  schoolTypes?: SchoolTypeChoice | undefined;
+}) {
+  const t = useRegistrationTexts();
+  const person = kind === "person";
   const { register, control, formState, watch, setValue, getValues } = form;
   const errors = formState.errors;
   const switchOn = watch("generateNewIdentifier");
@@ -38,15 +54,43 @@ export function BasicStep({ form }: { form: UseFormReturn<RegistrationValues> })
           {...register("name")}
         />
       </Labelled>
-      <Labelled id="last" label={t("lastName")}>
-        <Input
-          id="last"
-          autoComplete="family-name"
-          aria-invalid={errors.last ? true : undefined}
-          className={invalidOutline}
-          {...register("last")}
-        />
-      </Labelled>
+      {person ? (
+        <Labelled id="last" label={t("lastName")}>
+          <Input
+            id="last"
+            autoComplete="family-name"
+            aria-invalid={errors.last ? true : undefined}
+            className={invalidOutline}
+            {...register("last")}
+          />
+        </Labelled>
+      ) : (
+        <Labelled id="schoolType" label={schoolTypes?.label ?? ""}>
+          <Controller
+            control={control}
+            name="schoolType"
+            render={({ field, fieldState }) => (
+              <Select value={field.value} onValueChange={field.onChange}>
+                <SelectTrigger
+                  id="schoolType"
+                  onBlur={field.onBlur}
+                  aria-invalid={fieldState.invalid ? true : undefined}
+                  className={invalidOutline}
+                >
+                  <SelectValue />
+                </SelectTrigger>
+                <SelectContent>
+                  {schoolTypes?.options.map((option) => (
+                    <SelectItem key={option.value} value={option.value}>
+                      {option.label}
+                    </SelectItem>
+                  ))}
+                </SelectContent>
+              </Select>
+            )}
+          />
+        </Labelled>
+      )}
       <Labelled id="phoneNumber" label={t("phone")}>
         <Input
           id="phoneNumber"
@@ -70,28 +114,30 @@ export function BasicStep({ form }: { form: UseFormReturn<RegistrationValues> })
           />
         </Labelled>
       )}
-      <Labelled id="gender" label={t("gender")}>
-        <Controller
-          control={control}
-          name="gender"
-          render={({ field, fieldState }) => (
-            <Select value={field.value} onValueChange={field.onChange}>
-              <SelectTrigger
-                id="gender"
-                onBlur={field.onBlur}
-                aria-invalid={fieldState.invalid ? true : undefined}
-                className={invalidOutline}
-              >
-                <SelectValue placeholder={t("selectGender")} />
-              </SelectTrigger>
-              <SelectContent>
-                <SelectItem value="male">{t("male")}</SelectItem>
-                <SelectItem value="female">{t("female")}</SelectItem>
-              </SelectContent>
-            </Select>
-          )}
-        />
-      </Labelled>
+      {person && (
+        <Labelled id="gender" label={t("gender")}>
+          <Controller
+            control={control}
+            name="gender"
+            render={({ field, fieldState }) => (
+              <Select value={field.value} onValueChange={field.onChange}>
+                <SelectTrigger
+                  id="gender"
+                  onBlur={field.onBlur}
+                  aria-invalid={fieldState.invalid ? true : undefined}
+                  className={invalidOutline}
+                >
+                  <SelectValue placeholder={t("selectGender")} />
+                </SelectTrigger>
+                <SelectContent>
+                  <SelectItem value="male">{t("male")}</SelectItem>
+                  <SelectItem value="female">{t("female")}</SelectItem>
+                </SelectContent>
+              </Select>
+            )}
+          />
+        </Labelled>
+      )}
       <Labelled id="password" label={t("password")}>
         <Controller
           control={control}
@@ -108,7 +154,9 @@ export function BasicStep({ form }: { form: UseFormReturn<RegistrationValues> })
               onGenerate={() =>
                 setValue(
                   "password",
-                  generatePassword(getValues("name"), getValues("last"), passwordMinimum),
+                  person
+                    ? generatePassword(getValues("name"), getValues("last"), passwordMinimum)
+                    : generateSchoolPassword(getValues("name"), passwordMinimum),
                   {
                     shouldDirty: true,
                     shouldValidate: formState.isSubmitted,

@@ -1,16 +1,22 @@
 "use client";
 
-import { useTranslations } from "next-intl";
 import { Controller, type UseFormReturn } from "react-hook-form";
 import { Input } from "@/components/ui/input";
 import { Textarea } from "@/components/ui/textarea";
 import { LocationField } from "@/features/auth";
 import { cn } from "@/lib/class-names";
 import { invalidOutline, Labelled } from "./basic-step";
-import { descriptionLimit, type RegistrationValues } from "./registration-values";
+import { descriptionLimit, type RegistrationKind, type RegistrationValues } from "./registration-values";
+import { useRegistrationTexts } from "./registration-wording";
 
-export function DetailsStep({ form }: { form: UseFormReturn<RegistrationValues> }) {
-  const t = useTranslations("createUser");
+export function DetailsStep({
+  form,
+  kind,
+}: {
+  form: UseFormReturn<RegistrationValues>;
+  kind: RegistrationKind;
+}) {
+  const t = useRegistrationTexts();
   const { register, control, watch, formState } = form;
   const location = watch("location");
   const description = watch("description");
@@ -40,16 +46,18 @@ export function DetailsStep({ form }: { form: UseFormReturn<RegistrationValues> 
       <Labelled id="commune" label={t("commune")}>
         <Input id="commune" readOnly value={location.commune} placeholder={t("selectCommune")} />
       </Labelled>
-      <Labelled id="DOB" label={t("dateOfBirth")}>
-        <Input
-          id="DOB"
-          type="date"
-          aria-invalid={formState.errors.DOB ? true : undefined}
-          // An empty date box still shows a date as its hint: dim it so it does not look filled.
-          className={cn(invalidOutline, birth === "" && "text-muted-foreground")}
-          {...register("DOB")}
-        />
-      </Labelled>
+      {kind === "person" && (
+        <Labelled id="DOB" label={t("dateOfBirth")}>
+          <Input
+            id="DOB"
+            type="date"
+            aria-invalid={formState.errors.DOB ? true : undefined}
+            // An empty date box still shows a date as its hint: dim it so it does not look filled.
+            className={cn(invalidOutline, birth === "" && "text-muted-foreground")}
+            {...register("DOB")}
+          />
+        </Labelled>
+      )}
       <div className="sm:col-span-2">
         <Labelled id="description" label={t("bio")}>
           <Textarea

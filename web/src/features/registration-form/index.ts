@@ -1,2 +1,3 @@
 export { RegistrationForm, type RegistrationFormProps } from "./registration-form";
+export type { RegistrationWording } from "./registration-wording";
 export { StudentRegistration } from "./student-registration";

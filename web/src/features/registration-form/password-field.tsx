@@ -1,12 +1,12 @@
 "use client";
 
 import { Wand2 } from "lucide-react";
-import { useTranslations } from "next-intl";
 import type { ComponentProps } from "react";
 import { Button } from "@/components/ui/button";
 import { PasswordInput } from "@/components/ui/password-input";
 import { cn } from "@/lib/class-names";
 import { passwordStrength } from "./password";
+import { useRegistrationTexts } from "./registration-wording";
 
 const barColour = { red: "bg-red-500", orange: "bg-orange-500", green: "bg-green-600" } as const;
 
@@ -17,7 +17,7 @@ export type PasswordFieldProps = Omit<ComponentProps<"input">, "type" | "value">
 
 /** The password box with its eye, the generate button and the strength bar. */
 export function PasswordField({ value, onGenerate, className, ...props }: PasswordFieldProps) {
-  const t = useTranslations("createUser");
+  const t = useRegistrationTexts();
   const strength = passwordStrength(value);
   return (
     <div className="grid gap-1.5">

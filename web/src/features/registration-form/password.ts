@@ -43,18 +43,28 @@ export function generatePassword(
   minimum: number,
   random: RandomBelow = secureRandomBelow,
 ): string {
-  if (name.trim() === "" || last.trim() === "") {
-    const all = upper + lower + digits + symbols;
-    const characters = [
-      pick(upper, random),
-      pick(lower, random),
-      pick(digits, random),
-      pick(symbols, random),
-    ];
-    for (let count = 0; count < 8; count++) characters.push(pick(all, random));
-    return shuffled(characters, random).join("");
-  }
-  const words = `${firstWordCapitalised(name)}.${firstWordCapitalised(last)}`;
+  if (name.trim() === "" || last.trim() === "") return twelveShuffled(random);
+  return withDigitsAndSymbol(`${firstWordCapitalised(name)}.${firstWordCapitalised(last)}`, minimum, random);
+}
+
+/** A school's password: the first word of its name, two digits and a symbol; else twelve shuffled characters. */
+export function generateSchoolPassword(
+  name: string,
+  minimum: number,
+  random: RandomBelow = secureRandomBelow,
+): string {
+  if (name.trim() === "") return twelveShuffled(random);
+  return withDigitsAndSymbol(firstWordCapitalised(name), minimum, random);
+}
+
+function twelveShuffled(random: RandomBelow): string {
+  const all = upper + lower + digits + symbols;
+  const characters = [pick(upper, random), pick(lower, random), pick(digits, random), pick(symbols, random)];
+  for (let count = 0; count < 8; count++) characters.push(pick(all, random));
+  return shuffled(characters, random).join("");
+}
+
+function withDigitsAndSymbol(words: string, minimum: number, random: RandomBelow): string {
   let number = pick(digits, random) + pick(digits, random);
   while (words.length + number.length + 1 < minimum) number += pick(digits, random);
   return words + number + pick(symbols, random);

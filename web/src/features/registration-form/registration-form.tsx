@@ -3,7 +3,6 @@
 import { zodResolver } from "@hookform/resolvers/zod";
 import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
-import { useTranslations } from "next-intl";
 import { useMemo, useState } from "react";
 import { useForm } from "react-hook-form";
 import type { CardRole } from "@/components/access-card";
@@ -12,18 +11,24 @@ import { Card } from "@/components/ui/card";
 import { Stepper } from "@/components/ui/stepper";
 import { alert } from "@/lib/alerts";
 import { useUploadFiles } from "@/lib/uploads";
-import { BasicStep } from "./basic-step";
+import { BasicStep, type SchoolTypeChoice } from "./basic-step";
 import { DetailsStep } from "./details-step";
 import {
   basicFields,
   defaultValues,
   identifierFields,
+  kindOf,
   missingFields,
   type RegisteredUserType,
   type RegistrationValues,
   type RequiredField,
   registrationSchema,
 } from "./registration-values";
+import {
+  type RegistrationWording,
+  RegistrationWordingContext,
+  useRegistrationTexts,
+} from "./registration-wording";
 import { SidePanel } from "./side-panel";
 import { type AfterRegistration, useRegistration } from "./use-registration";
 
@@ -31,28 +36,50 @@ export type RegistrationFormProps = {
   /** Who is registered: the platform's user type and the role printed on the card. */
   userType: RegisteredUserType;
   cardRole: CardRole;
+  /** The page's own words for the title, hints, badge and replies. */
+  wording?: RegistrationWording;
+  /** A branch's type: its label and choices, in the page's words. Only for `userType` "school". */
+  schoolTypes?: SchoolTypeChoice;
 };
 
-const requiredLabel: Record<RequiredField, "firstName" | "lastName" | "password" | "gender" | "email"> = {
+const requiredLabel: Record<
+  Exclude<RequiredField, "schoolType">,
+  "firstName" | "lastName" | "password" | "gender" | "email" | "phone"
+> = {
   name: "firstName",
   last: "lastName",
   password: "password",
   gender: "gender",
   email: "email",
+  phoneNumber: "phone",
 };
 
 /** The one registration form: two steps, a side panel with preview and progress, three ways to register. */
-export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) {
-  const t = useTranslations("createUser");
+export function RegistrationForm({ wording = {}, ...props }: RegistrationFormProps) {
+  return (
+    <RegistrationWordingContext.Provider value={wording}>
+      <RegistrationFormBody {...props} />
+    </RegistrationWordingContext.Provider>
+  );
+}
+
+function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<RegistrationFormProps, "wording">) {
+  const t = useRegistrationTexts();
   const router = useRouter();
+  const kind = kindOf(userType);
   const [step, setStep] = useState(0);
-  const schema = useMemo(() => registrationSchema(), []);
-  const form = useForm<RegistrationValues>({ resolver: zodResolver(schema), defaultValues: defaultValues() });
+  const schema = useMemo(() => registrationSchema(undefined, kind), [kind]);
+  const form = useForm<RegistrationValues>({
+    resolver: zodResolver(schema),
+    defaultValues: defaultValues(kind),
+  });
   const values = form.watch();
-  const missing = missingFields(values);
+  const missing = missingFields(values, kind);
+  const labelOf = (field: RequiredField) =>
+    field === "schoolType" ? (schoolTypes?.label ?? field) : t(requiredLabel[field]);
 
   function reset() {
-    form.reset(defaultValues());
+    form.reset(defaultValues(kind));
     setStep(0);
   }
 
@@ -70,7 +97,7 @@ export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) 
   });
 
   const stepOneFields = () =>
-    basicFields.filter((field) => field !== "email" || !form.getValues("generateNewIdentifier"));
+    basicFields(kind).filter((field) => field !== "email" || !form.getValues("generateNewIdentifier"));
 
   async function registerAfterStepOne(after: AfterRegistration) {
     if (await form.trigger(stepOneFields())) register(form.getValues(), after);
@@ -120,10 +147,14 @@ export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) 
               void next();
             }}
           >
-            {step === 0 ? <BasicStep form={form} /> : <DetailsStep form={form} />}
+            {step === 0 ? (
+              <BasicStep form={form} kind={kind} schoolTypes={schoolTypes} />
+            ) : (
+              <DetailsStep form={form} kind={kind} />
+            )}
             {missing.length > 0 && (
               <p role="status" className="text-sm text-warning-foreground text-amber-600">
-                {t("missingFields")}: {missing.map((field) => t(requiredLabel[field])).join(", ")}
+                {t("missingFields")}: {missing.map(labelOf).join(", ")}
               </p>
             )}
             <div className="flex flex-wrap items-center justify-between gap-2 border-t pt-4">
@@ -161,6 +192,7 @@ export function RegistrationForm({ userType, cardRole }: RegistrationFormProps) 
           </form>
         </Card>
         <SidePanel
+          kind={kind}
           values={values}
           badge={t("badge")}
           uploading={upload.isPending}

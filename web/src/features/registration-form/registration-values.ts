@@ -3,11 +3,19 @@ import {
   generatedEmailPlaceholder,
   type Location,
   type registeredUserType,
+  type SchoolType,
 } from "@kelto/contract";
 import { z } from "zod";
 import { AppConfig } from "@/lib/app-config";
 
-export type RegisteredUserType = z.infer<typeof registeredUserType>;
+/** A person of the school, or "school" for a branch: a school account of its own. */
+export type RegisteredUserType = z.infer<typeof registeredUserType> | "school";
+
+/** A person has two names, a gender and a birth date; a branch has one name and a school type. */
+export type RegistrationKind = "person" | "school";
+
+export const kindOf = (userType: RegisteredUserType): RegistrationKind =>
+  userType === "school" ? "school" : "person";
 
 /** The form's own minimum; the entry box itself declares 8. */
 export const passwordMinimum = 9;
@@ -33,13 +41,15 @@ export type RegistrationValues = {
   /** The date input's text, "YYYY-MM-DD", or empty. */
   DOB: string;
   gender: "male" | "female" | "";
+  /** Branches only. */
+  schoolType: SchoolType | "";
   description: string;
   profilePicture: string;
   /** The identifier switch: on, the platform makes up the e-mail address. */
   generateNewIdentifier: boolean;
 };
 
-export function defaultValues(): RegistrationValues {
+export function defaultValues(kind: RegistrationKind = "person"): RegistrationValues {
   return {
     name: "",
     last: "",
@@ -50,6 +60,7 @@ export function defaultValues(): RegistrationValues {
     location: emptyLocation,
     DOB: "",
     gender: "",
+    schoolType: kind === "school" ? "private" : "",
     description: "",
     profilePicture: defaultPicture,
     generateNewIdentifier: true,
@@ -82,26 +93,38 @@ export function ageInYears(birth: Date, today: Date): number {
   return birthdayPassed ? years : years - 1;
 }
 
-export const basicFields = ["name", "last", "password", "phoneNumber", "gender", "email"] as const;
+const personFields = ["name", "last", "password", "phoneNumber", "gender", "email"] as const;
+const schoolFields = ["name", "password", "phoneNumber", "schoolType", "email"] as const;
+
+/** The fields of the first step, which every register button checks. */
+export function basicFields(kind: RegistrationKind): readonly (keyof RegistrationValues)[] {
+  return kind === "school" ? schoolFields : personFields;
+}
+
+const validAge = (today: () => Date) => (text: string) => {
+  const birth = dateOf(text);
+  if (birth === null) return false;
+  const age = ageInYears(birth, today());
+  return age >= 2 && age <= 110;
+};
 
 /** The rules of every field; messages are not shown (invalid fields are outlined), only the paths matter. */
-export function registrationSchema(today: () => Date = () => new Date()) {
+export function registrationSchema(today: () => Date = () => new Date(), kind: RegistrationKind = "person") {
+  const person = kind === "person";
   return z
     .object({
       name: z.string().trim().min(1),
-      last: z.string().trim().min(1),
+      last: person ? z.string().trim().min(1) : z.string(),
       phoneNumber: z.string().refine((phone) => phone.replace(/\D/g, "").length >= 10),
       email: z.string(),
       password: z.string().min(passwordMinimum),
       verificationType: z.enum(["email", "phone", ""]),
       location: z.custom<Location>(),
-      DOB: z.string().refine((text) => {
-        const birth = dateOf(text);
-        if (birth === null) return false;
-        const age = ageInYears(birth, today());
-        return age >= 2 && age <= 110;
-      }),
-      gender: z.enum(["male", "female", ""]).refine((gender) => gender !== ""),
+      DOB: person ? z.string().refine(validAge(today)) : z.string(),
+      gender: z.enum(["male", "female", ""]).refine((gender) => !person || gender !== ""),
+      schoolType: z
+        .custom<SchoolType | "">((type) => typeof type === "string")
+        .refine((type) => person || type !== ""),
       description: z.string().max(descriptionLimit),
       profilePicture: z.string(),
       generateNewIdentifier: z.boolean(),
@@ -113,15 +136,20 @@ export function registrationSchema(today: () => Date = () => new Date()) {
     });
 }
 
-export type RequiredField = "name" | "last" | "password" | "gender" | "email";
+export type RequiredField = "name" | "last" | "password" | "gender" | "email" | "schoolType" | "phoneNumber";
 
 /** The required fields still empty, in the order of the warning line. */
-export function missingFields(values: RegistrationValues): RequiredField[] {
+export function missingFields(
+  values: RegistrationValues,
+  kind: RegistrationKind = "person",
+): RequiredField[] {
   const missing: RequiredField[] = [];
   if (values.name.trim() === "") missing.push("name");
-  if (values.last.trim() === "") missing.push("last");
+  if (kind === "person" && values.last.trim() === "") missing.push("last");
   if (values.password === "") missing.push("password");
-  if (values.gender === "") missing.push("gender");
+  if (kind === "person" && values.gender === "") missing.push("gender");
+  if (kind === "school" && values.schoolType === "") missing.push("schoolType");
+  if (kind === "school" && values.phoneNumber.trim() === "") missing.push("phoneNumber");
   if (!values.generateNewIdentifier && values.email.trim() === "") missing.push("email");
   return missing;
 }
@@ -130,15 +158,19 @@ export type Progress = { basic: number; personal: number; picture: number };
 
 const filled = (text: string) => text.trim() !== "";
 
-export function registrationProgress(values: RegistrationValues): Progress {
-  const basic = [
-    values.name,
-    values.last,
-    values.password,
-    values.phoneNumber,
-    ...(values.generateNewIdentifier ? [] : [values.email]),
-  ];
-  const personal = [values.DOB, values.gender, values.location.wilaya, values.description];
+export function registrationProgress(
+  values: RegistrationValues,
+  kind: RegistrationKind = "person",
+): Progress {
+  const email = values.generateNewIdentifier ? [] : [values.email];
+  const basic =
+    kind === "school"
+      ? [values.name, values.password, ...email, values.phoneNumber, values.schoolType]
+      : [values.name, values.last, values.password, values.phoneNumber, ...email];
+  const personal =
+    kind === "school"
+      ? [values.location.wilaya, values.description]
+      : [values.DOB, values.gender, values.location.wilaya, values.description];
   return {
     basic: Math.round((basic.filter(filled).length / basic.length) * 100),
     personal: Math.round((personal.filter(filled).length / personal.length) * 100),
@@ -152,26 +184,37 @@ export function registrationBody(
   userType: RegisteredUserType,
 ): ClassroomRegistrationBody {
   const email = values.generateNewIdentifier ? generatedEmailPlaceholder : values.email.trim();
-  return {
-    userData: {
-      name: values.name.trim(),
-      last: values.last.trim(),
-      phoneNumber: values.phoneNumber.trim(),
-      email: email === "" ? null : email,
-      password: values.password,
-      userType,
-      schoolType: null,
-      DOB: dateOf(values.DOB)?.getTime() ?? null,
-      gender: values.gender === "" ? null : values.gender,
-      location: values.location,
-      description: values.description,
-      verificationType: values.generateNewIdentifier
-        ? "email"
-        : values.verificationType === ""
-          ? null
-          : values.verificationType,
-      profilePicture: values.profilePicture,
-    },
-    generateNewIdentifier: values.generateNewIdentifier,
+  const shared = {
+    name: values.name.trim(),
+    phoneNumber: values.phoneNumber.trim(),
+    email: email === "" ? null : email,
+    password: values.password,
+    location: values.location,
+    description: values.description,
+    verificationType: values.generateNewIdentifier
+      ? ("email" as const)
+      : values.verificationType === ""
+        ? null
+        : values.verificationType,
+    profilePicture: values.profilePicture,
   };
+  const userData: ClassroomRegistrationBody["userData"] =
+    userType === "school"
+      ? {
+          ...shared,
+          last: null,
+          userType,
+          schoolType: values.schoolType === "" ? "private" : values.schoolType,
+          DOB: null,
+          gender: null,
+        }
+      : {
+          ...shared,
+          last: values.last.trim(),
+          userType,
+          schoolType: null,
+          DOB: dateOf(values.DOB)?.getTime() ?? null,
+          gender: values.gender === "" ? null : values.gender,
+        };
+  return { userData, generateNewIdentifier: values.generateNewIdentifier };
 }

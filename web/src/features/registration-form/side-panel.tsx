@@ -1,7 +1,6 @@
 "use client";
 
 import { ImageUp, RotateCcw } from "lucide-react";
-import { useTranslations } from "next-intl";
 import { useRef } from "react";
 import { Avatar } from "@/components/ui/avatar";
 import { Badge } from "@/components/ui/badge";
@@ -11,9 +10,11 @@ import { Checkbox } from "@/components/ui/checkbox";
 import { Label } from "@/components/ui/label";
 import { Progress } from "@/components/ui/progress";
 import { Spinner } from "@/components/ui/spinner";
-import { type RegistrationValues, registrationProgress } from "./registration-values";
+import { type RegistrationKind, type RegistrationValues, registrationProgress } from "./registration-values";
+import { useRegistrationTexts } from "./registration-wording";
 
 export type SidePanelProps = {
+  kind: RegistrationKind;
   values: RegistrationValues;
   badge: string;
   uploading: boolean;
@@ -45,10 +46,10 @@ function Step({ title, hint, percent }: { title: string; hint: string; percent: 
 }
 
 /** The identifier switch, the live preview with its picture upload, the progress and "Reset". */
-export function SidePanel({ values, badge, uploading, onPicture, onSwitch, onReset }: SidePanelProps) {
-  const t = useTranslations("createUser");
+export function SidePanel({ kind, values, badge, uploading, onPicture, onSwitch, onReset }: SidePanelProps) {
+  const t = useRegistrationTexts();
   const chooser = useRef<HTMLInputElement>(null);
-  const progress = registrationProgress(values);
+  const progress = registrationProgress(values, kind);
   const initials = `${values.name.trim().charAt(0)}${values.last.trim().charAt(0)}`.toUpperCase();
   const email = values.generateNewIdentifier ? t("username") : values.email;
   return (

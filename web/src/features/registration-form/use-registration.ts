@@ -1,7 +1,7 @@
 "use client";
 
 import { classroomRegistration } from "@kelto/contract";
-import { useLocale, useTranslations } from "next-intl";
+import { useLocale } from "next-intl";
 import {
   type CardRole,
   type CardUser,
@@ -14,6 +14,7 @@ import { showNotification } from "@/components/ui/notification-host";
 import { alert } from "@/lib/alerts";
 import { useOperation } from "@/lib/request";
 import { type RegisteredUserType, type RegistrationValues, registrationBody } from "./registration-values";
+import { useRegistrationTexts } from "./registration-wording";
 
 export type AfterRegistration = "reset" | "close";
 
@@ -30,7 +31,7 @@ export function useRegistration({
   cardRole: CardRole;
   onRegistered: (after: AfterRegistration) => void;
 }) {
-  const t = useTranslations("createUser");
+  const t = useRegistrationTexts();
   const locale = useLocale();
   const mutation = useOperation(classroomRegistration, { options: { locale }, alert: false });
 
@@ -48,7 +49,7 @@ export function useRegistration({
         }
         const created: CardUser = {
           name: body.userData.name,
-          last: body.userData.last,
+          last: body.userData.last ?? "",
           email: reply?.payload?.generatedEmail ?? body.userData.email ?? "",
           phoneNumber: body.userData.phoneNumber,
           profilePicture: body.userData.profilePicture,

@@ -6,6 +6,7 @@ export {
 } from "./session-record";
 export {
   clearSession,
+  onSessionChange,
   readAccounts,
   readSession,
   upsertAccount,

@@ -2,6 +2,20 @@ import { localStore } from "../storage/local-store";
 import { storageKeys } from "../storage/storage-keys";
 import { type AccountEntry, readSessionRecord, type SessionRecord } from "./session-record";
 
+const changeEvent = "kelto:session-change";
+
+/** Tells the window's readers (the sidebar, the profile menu) that the stored accounts changed. */
+function announceChange(): void {
+  if (typeof window !== "undefined") window.dispatchEvent(new Event(changeEvent));
+}
+
+/** Calls `listener` after every write of the signed-in account or the account list; returns the unsubscriber. */
+export function onSessionChange(listener: () => void): () => void {
+  if (typeof window === "undefined") return () => {};
+  window.addEventListener(changeEvent, listener);
+  return () => window.removeEventListener(changeEvent, listener);
+}
+
 /** The signed-in account, or null when there is none or its stored text is damaged. */
 export function readSession(): SessionRecord | null {
   const record = readSessionRecord(localStore.getJson(storageKeys.currentAccount));
@@ -12,7 +26,9 @@ export function readSession(): SessionRecord | null {
 }
 
 export function writeSession(record: SessionRecord): boolean {
-  return localStore.setJson(storageKeys.currentAccount, record);
+  const written = localStore.setJson(storageKeys.currentAccount, record);
+  if (written) announceChange();
+  return written;
 }
 
 export function clearSession(): void {
@@ -30,7 +46,9 @@ export function readAccounts(): AccountEntry[] {
 }
 
 export function writeAccounts(accounts: readonly AccountEntry[]): boolean {
-  return localStore.setJson(storageKeys.accounts, accounts);
+  const written = localStore.setJson(storageKeys.accounts, accounts);
+  if (written) announceChange();
+  return written;
 }
 
 /** Puts `entry` in the list in place of the entry with the same `_id`, or at its end. */

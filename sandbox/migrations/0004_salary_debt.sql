@@ -1,0 +1,1 @@
+ALTER TABLE `people` ADD `salary_debt` real DEFAULT 0 NOT NULL;

@@ -1,0 +1,57 @@
+import type { TeachingUnit } from "@kelto/contract";
+import { and, asc, eq, isNotNull, isNull, sql } from "drizzle-orm";
+import { classrooms, groups, schools } from "../database/schema";
+import { schoolShapes } from "../seed/catalogue";
+import type { Call, Reply } from "./context";
+import { schoolTexts } from "./school-texts";
+
+/** The position after a page: how many rows were listed before it. */
+function offsetOf(cursor: string | null): number | undefined {
+  if (cursor === null) return 0;
+  const offset = Number(Buffer.from(cursor, "base64url").toString("utf8"));
+  return Number.isSafeInteger(offset) && offset >= 0 ? offset : undefined;
+}
+
+const likePattern = (keyword: string) => `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
+
+/** A page of the school's classes (flat) or groups (grouped), by title. */
+export function getClassrooms({
+  body,
+  context,
+}: Call<"/classroom/get-classrooms">): Reply<"/classroom/get-classrooms"> {
+  const offset = offsetOf(body.pagination.cursor);
+  if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
+  const school = context.db
+    .select({ type: schools.schoolType })
+    .from(schools)
+    .where(eq(schools.id, context.schoolId))
+    .get();
+  const grouped = schoolShapes[school?.type ?? "support"].structure === "grouped";
+  const table = grouped ? groups : classrooms;
+  const keyword = body.keyword?.trim() ?? "";
+  const status = body.status ?? "notArchived";
+  const rows = context.db
+    .select({ _id: table.id, title: table.title, level: table.level })
+    .from(table)
+    .where(
+      and(
+        eq(table.schoolId, context.schoolId),
+        // A flat school's classes stand alone; subjects of a group are not offered on their own.
+        grouped ? undefined : isNull(classrooms.groupId),
+        status === "notArchived" ? isNull(table.archivedAt) : undefined,
+        status === "archived" ? isNotNull(table.archivedAt) : undefined,
+        keyword === "" ? undefined : sql`${table.title} like ${likePattern(keyword)} escape '\\'`,
+      ),
+    )
+    .orderBy(asc(table.title), asc(table.id))
+    .limit(body.pagination.numItems + 1)
+    .offset(offset)
+    .all();
+  const page: TeachingUnit[] = rows.slice(0, body.pagination.numItems);
+  const isDone = rows.length <= body.pagination.numItems;
+  const cursor = isDone ? null : Buffer.from(String(offset + page.length)).toString("base64url");
+  return {
+    status: "success",
+    payload: { ...(grouped ? { groups: page } : { classrooms: page }), cursor, isDone },
+  };
+}

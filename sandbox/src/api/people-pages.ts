@@ -1,0 +1,88 @@
+import { and, desc, eq, isNull, or, type SQL, sql } from "drizzle-orm";
+import type { Queries } from "../database/open";
+import { type PersonKind, type PersonRow, people } from "../database/schema";
+import type { Locale } from "../messages";
+import { decodeCursor, encodeCursor } from "./notifications";
+import { schoolTexts } from "./school-texts";
+
+/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
+export function containing(keyword: string): string {
+  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
+}
+
+/** Rows whose name (either order), username or contacts hold the keyword; all rows for none. */
+export function nameOrContactHolds(keyword: string): SQL | undefined {
+  const words = keyword.trim();
+  if (words === "") return undefined;
+  const pattern = containing(words);
+  return or(
+    sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
+    sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
+    sql`${people.username} like ${pattern} escape '\\'`,
+    sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
+    sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
+  );
+}
+
+/** The school's present people of one kind matching the keyword, newest first. */
+export function presentPeople(db: Queries, schoolId: string, kind: PersonKind, keyword = ""): PersonRow[] {
+  return db
+    .select()
+    .from(people)
+    .where(
+      and(
+        eq(people.schoolId, schoolId),
+        eq(people.kind, kind),
+        isNull(people.leftAt),
+        nameOrContactHolds(keyword),
+      ),
+    )
+    .orderBy(desc(people.createdAt), desc(people.id))
+    .all();
+}
+
+/** One present person of the school of this kind, or undefined for any other id. */
+export function presentPerson(db: Queries, schoolId: string, kind: PersonKind, id: string) {
+  return db
+    .select()
+    .from(people)
+    .where(
+      and(eq(people.id, id), eq(people.schoolId, schoolId), eq(people.kind, kind), isNull(people.leftAt)),
+    )
+    .get();
+}
+
+interface Positioned {
+  createdAt: number;
+  id: string;
+}
+
+/**
+ * The page of `rows` (newest first) after `cursor`, and the cursor of the next page, null after the
+ * last. A cursor that is not one of ours is an error in the request's language.
+ */
+export function cursorPage<Row extends Positioned>(
+  rows: readonly Row[],
+  pagination: { cursor: string | null; numItems: number },
+  locale: Locale,
+): { page: Row[]; cursor: string | null } | { error: string } {
+  let after: Positioned | undefined;
+  if (pagination.cursor !== null) {
+    after = decodeCursor(pagination.cursor);
+    if (after === undefined) return { error: schoolTexts.cursorInvalid(locale) };
+  }
+  const start = after;
+  const rest =
+    start === undefined
+      ? rows
+      : rows.filter(
+          (row) =>
+            row.createdAt < start.createdAt || (row.createdAt === start.createdAt && row.id < start.id),
+        );
+  const page = rest.slice(0, pagination.numItems);
+  const last = page.at(-1);
+  return {
+    page,
+    cursor: rest.length > pagination.numItems && last !== undefined ? encodeCursor(last) : null,
+  };
+}

@@ -1,0 +1,78 @@
+"use client";
+
+import { type Ad, getAds } from "@kelto/contract";
+import { useTranslations } from "next-intl";
+import { useEffect, useMemo, useState } from "react";
+import { Skeleton } from "@/components/ui/skeleton";
+import { helpCentreUrl } from "@/lib/app-config";
+import { useOperation } from "@/lib/request";
+import { isAdAddress, openAd } from "./ad-address";
+import { DashboardSection } from "./dashboard-section";
+
+const placeholderPictures = ["calendar", "marks", "inbox", "classes"] as const;
+
+/** The built-in ads: our own pictures, leading to our own site. */
+function usePlaceholderAds(): Ad[] {
+  const t = useTranslations("dashboard.placeholderAds");
+  return useMemo(
+    () =>
+      placeholderPictures.map((name) => ({
+        title: t(`${name}.title`),
+        description: t(`${name}.description`),
+        illustration: `/ads/${name}.svg`,
+        ...(helpCentreUrl === "" ? {} : { action: helpCentreUrl }),
+      })),
+    [t],
+  );
+}
+
+function AdCard({ ad }: { ad: Ad }) {
+  const t = useTranslations("dashboard");
+  const content = (
+    <>
+      {/* The picture is decoration: the card's texts say what it offers. */}
+      {/* biome-ignore lint/performance/noImgElement: a static export has no image optimiser */}
+      <img src={ad.illustration} alt="" className="absolute inset-0 size-full object-cover" loading="lazy" />
+      <span className="absolute inset-0 bg-gradient-to-t from-black/75 via-black/30 to-transparent" />
+      <span className="relative mt-auto flex flex-col gap-0.5 p-3 text-start text-white">
+        <span className="line-clamp-1 text-sm font-semibold">{ad.title}</span>
+        <span className="line-clamp-2 text-xs text-white/85">{ad.description}</span>
+      </span>
+    </>
+  );
+  const frame = "relative flex aspect-video overflow-hidden rounded-lg bg-muted";
+  if (!isAdAddress(ad.action)) return <div className={frame}>{content}</div>;
+  return (
+    <button
+      type="button"
+      className={`${frame} transition-transform hover:scale-[1.01] focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring`}
+      aria-label={t("openAd", { title: ad.title })}
+      onClick={() => void openAd(ad.action)}
+    >
+      {content}
+    </button>
+  );
+}
+
+/** The platform's notices; ours stand in until they arrive, and when they cannot be read. */
+export function AdsSpace() {
+  const t = useTranslations("dashboard");
+  const placeholders = usePlaceholderAds();
+  const [served, setServed] = useState<Ad[] | undefined>(undefined);
+  const { mutate, isPending } = useOperation(getAds, {
+    alert: false,
+    actions: { onSuccess: (payload) => setServed(payload?.ads ?? []) },
+  });
+  useEffect(() => mutate({}), [mutate]);
+  const ads = served ?? placeholders;
+
+  return (
+    <DashboardSection heading={t("adsSpace")} aria-busy={isPending}>
+      <div className="grid grid-cols-1 gap-3 sm:grid-cols-2">
+        {isPending
+          ? placeholderPictures.map((name) => <Skeleton key={name} className="aspect-video rounded-lg" />)
+          : ads.map((ad) => <AdCard key={`${ad.title}\n${ad.illustration}`} ad={ad} />)}
+      </div>
+    </DashboardSection>
+  );
+}

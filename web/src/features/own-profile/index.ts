@@ -1,0 +1,1 @@
+export { OwnProfilePage } from "./own-profile-page";

@@ -1,0 +1,3 @@
+export { ParentProfile } from "./parent-profile";
+export { ParentRegistration } from "./parent-registration";
+export { ParentsPage } from "./parents-page";

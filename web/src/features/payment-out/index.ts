@@ -1,0 +1,1 @@
+export { PaymentOutPage } from "./payment-out-page";

@@ -1,0 +1,1 @@
+export { StudentPaymentPage } from "./student-payment-page";

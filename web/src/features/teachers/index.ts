@@ -1,0 +1,2 @@
+export { TeacherRegistration } from "./teacher-registration";
+export { TeachersPage } from "./teachers-page";
