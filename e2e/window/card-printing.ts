@@ -111,9 +111,25 @@ async function finishedPdf(folder: string): Promise<string | undefined> {
  * (a home a driven window signed in on, now closed) and gives the PDF's path,
  * build/window-test/<name>.pdf.
  */
-export async function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
-  const script = path.join(home, "print-cards.js");
-  await writeFile(script, selectionScript(selection));
+export function printCardsToPdf(home: string, selection: CardSelection, name: string): Promise<string> {
+  return printToPdf(home, selectionScript(selection), name);
+}
+
+/**
+ * Starts the window of `home` without the driver, with `pageScript` running in every page, and
+ * gives the PDF that the print dialog it leads to writes, build/window-test/<name>.pdf. A script
+ * that prints a frame presses its button itself. One that opens a window of its own cannot: the
+ * web view opens one only for a real key or click, so with `pressEnter` it focuses the button and
+ * Enter is pressed on the window until the dialog shows.
+ */
+export async function printToPdf(
+  home: string,
+  pageScript: string,
+  name: string,
+  options: { pressEnter?: boolean } = {},
+): Promise<string> {
+  const script = path.join(home, `${name}.js`);
+  await writeFile(script, pageScript);
   const output = path.join(home, "printed");
   await rm(output, { recursive: true, force: true });
   await mkdir(output, { recursive: true });
@@ -133,9 +149,17 @@ export async function printCardsToPdf(home: string, selection: CardSelection, na
   });
   const ended = new Promise((resolve) => program.once("exit", resolve));
   try {
-    const dialog = await until("the print dialog", 45_000, async () => {
+    const main = options.pressEnter ? await until("the window", 30_000, () => windowNamed("^Kelto$")) : "";
+    const dialog = await until("the print dialog", 60_000, async () => {
       if (program.exitCode !== null) throw new Error(`the program ended with ${program.exitCode}`);
-      return windowNamed("^Print$");
+      const found = await windowNamed("^Print$").catch(() => undefined);
+      if (found === undefined && options.pressEnter) {
+        // A key sent to a window is marked as synthetic and ignored: focus it and type.
+        await run("xdotool", ["windowfocus", "--sync", main]);
+        await run("xdotool", ["key", "Return"]);
+        await pause(1500);
+      }
+      return found;
     }).catch(async (error) => {
       await screenshot(path.join(printouts, `${name}-no-dialog.png`)).catch(() => undefined);
       throw error;

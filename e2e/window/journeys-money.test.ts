@@ -1,8 +1,14 @@
 // A student who owes part of the year's fees shows their card at the front desk. The scan shows the
 // debt; "Collect payment" opens the payment page for that student and class, the rest is paid, the
 // receipt opens and goes to the till printer, and the next scan of the same card shows "Paid".
+import { execFile } from "node:child_process";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { promisify } from "node:util";
 import Database from "better-sqlite3";
 import { afterAll, beforeAll, expect, test } from "vitest";
+import { printToPdf, readPrintout } from "./card-printing";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { demoSchool, signIn } from "./pages";
@@ -13,6 +19,7 @@ let sandbox: WindowSandbox;
 let school: SchoolFixture;
 let kelto: KeltoWindow;
 let student: ScannableStudent & { owed: number };
+let home: string;
 
 /**
  * A student of the demo school with one enrolment, part of it paid and the rest owed, not yet marked
@@ -56,7 +63,8 @@ beforeAll(async () => {
   school = openSchoolFixture(sandbox.database);
   student = indebtedStudent(sandbox.database);
   school.openSession(student);
-  kelto = await launchKelto();
+  home = await mkdtemp(path.join(tmpdir(), "kelto-money-"));
+  kelto = await launchKelto({ home });
   await signIn(kelto);
 });
 
@@ -64,6 +72,7 @@ afterAll(async () => {
   await kelto?.close();
   school?.close();
   await sandbox?.close();
+  if (home) await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 });
 
 /** Types the card's text and Enter as a keyboard-mode scanner does: one key after the other, at once. */
@@ -73,6 +82,20 @@ async function scanCard(text: string): Promise<void> {
     { type: "keyUp" as const, value },
   ]);
   await kelto.client.performActions([{ type: "key", id: "wedge", actions: keys }]);
+  await kelto.client.releaseActions();
+}
+
+async function pressEscape(): Promise<void> {
+  await kelto.client.performActions([
+    {
+      type: "key",
+      id: "keyboard",
+      actions: [
+        { type: "keyDown", value: "\uE00C" },
+        { type: "keyUp", value: "\uE00C" },
+      ],
+    },
+  ]);
   await kelto.client.releaseActions();
 }
 
@@ -94,17 +117,7 @@ async function scanUntilMarked(text: string): Promise<number> {
     );
     if (shown) return at;
     if (attempt === 6) throw new Error("the card was never taken");
-    await kelto.client.performActions([
-      {
-        type: "key",
-        id: "keyboard",
-        actions: [
-          { type: "keyDown", value: "\uE00C" },
-          { type: "keyUp", value: "\uE00C" },
-        ],
-      },
-    ]);
-    await kelto.client.releaseActions();
+    await pressEscape();
     // Past the window in which the same text counts as a repeat.
     await new Promise((resolve) => setTimeout(resolve, Math.max(0, at + 10_500 - Date.now())));
   }
@@ -169,7 +182,7 @@ test("a student in debt is scanned, pays the rest at the desk, gets a receipt an
   expect(receipt.title).toMatch(/^Receipt #[0-9A-F]{6}$/);
   expect(receipt.styles).toContain("size: 80mm auto");
   expect(receipt).toMatchObject({ sender: student.name, status: "success", direction: "Payment In" });
-  await page.click("button", "Close");
+  await pressEscape();
   await page.waitGone("heading", "Receipt Details");
 
   // The same card within 10 s of the first scan would be taken for a repeat.
@@ -183,3 +196,82 @@ test("a student in debt is scanned, pays the rest at the desk, gets a receipt an
   expect(after).not.toContain("Debt");
   await kelto.screenshot("journey-money-paid");
 }, 180_000);
+
+/**
+ * On the payments list, `steps` run once the rows are there; they end with the print button
+ * focused, for the key press that opens the printout's window.
+ */
+function paymentsScript(steps: string): string {
+  return `(() => {
+  if (window.top !== window) return;
+  if (!location.pathname.endsWith("/u/payments/")) {
+    if (location.pathname.includes("/u/")) location.href = "/en/u/payments/";
+    return;
+  }
+  const rows = () => [...document.querySelectorAll("tbody tr")].filter((row) =>
+    row.querySelector('[role="checkbox"][aria-label="Select row"]'));
+  const hydrated = () => Object.keys(document.body ?? {}).some((key) => key.startsWith("__reactProps"));
+  const until = (test) => new Promise((resolve) => {
+    const timer = setInterval(() => { if (test()) { clearInterval(timer); resolve(); } }, 100);
+  });
+  const button = (label) => [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === label);
+  // A dialog gives its first button the focus as it opens: the print button takes it back at once.
+  const keepFocus = (label) => {
+    const hold = () => { const found = button(label); if (found && document.activeElement !== found) found.focus(); };
+    document.addEventListener("focusin", hold, true);
+    setInterval(hold, 100);
+    hold();
+  };
+  (async () => {
+    await until(() => hydrated() && rows().length > 3);
+    ${steps}
+  })();
+})();
+`;
+}
+
+test("the receipt prints on an 80 mm roll and the chosen receipts on an A4 landscape sheet", async () => {
+  // The driven window prints nothing; the same signed-in home is printed from without the driver.
+  await kelto.close();
+  const receiptPdf = await printToPdf(
+    home,
+    paymentsScript(`
+    rows()[0].querySelector("td:nth-child(5) div").click();
+    await until(() => document.querySelector('[data-testid="receipt-details"]'));
+    keepFocus("Print Receipt");`),
+    "money-receipt",
+    { pressEnter: true },
+  );
+  // The printout's letter spacing comes back as blanks inside words.
+  const textOf = (page: { text: string } | undefined) => (page?.text ?? "").replace(/\s+/g, "");
+  const receipt = textOf((await readPrintout(receiptPdf))[0]);
+  // 80 mm is 227 points; the roll's length is the printer's business.
+  expect(await pageSize(receiptPdf)).toEqual({ width: 227, height: expect.any(Number) });
+  expect(receipt).toContain(student.name.replace(/\s+/g, ""));
+  expect(receipt).toContain("PAYMENTIN");
+  expect(receipt).toContain(`${student.owed.toLocaleString("en-US")}DA`);
+
+  const listPdf = await printToPdf(
+    home,
+    paymentsScript(`
+    for (let index = 0; index < 4; index++) {
+      const box = () => rows()[index].querySelector('[role="checkbox"][aria-label="Select row"]');
+      box().click();
+      await until(() => box().getAttribute("aria-checked") === "true");
+    }
+    keepFocus("Print Selected");`),
+    "money-list",
+    { pressEnter: true },
+  );
+  const list = textOf((await readPrintout(listPdf))[0]);
+  expect(await pageSize(listPdf)).toEqual({ width: 842, height: 595 });
+  expect(list).toContain("4Transaction(s)");
+  expect(list).toContain(student.name.replace(/\s+/g, ""));
+}, 240_000);
+
+/** The first page's size in points, as pdfinfo reads it. */
+async function pageSize(pdf: string): Promise<{ width: number; height: number }> {
+  const { stdout } = await promisify(execFile)("pdfinfo", [pdf]);
+  const match = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(stdout);
+  return { width: Math.round(Number(match?.[1])), height: Math.round(Number(match?.[2])) };
+}
