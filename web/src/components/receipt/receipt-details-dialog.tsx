@@ -15,7 +15,7 @@ import {
 import { Spinner } from "@/components/ui/spinner";
 import { alert } from "@/lib/alerts";
 import { cn } from "@/lib/class-names";
-import { printReceipt } from "./print-receipt";
+import { printFailureWorthTelling, printReceipt } from "./print-receipt";
 import type { ReceiptTone } from "./receipt-fields";
 import { paymentsReading, type ReceiptReading, type ReceiptTexts, receiptView } from "./receipt-view";
 import { useReceiptTexts } from "./use-receipt-texts";
@@ -46,9 +46,6 @@ const pillTones: Record<ReceiptTone, string> = {
   failed: "bg-error-soft text-error",
 };
 
-// A written window that the web view refuses is skipped silently; any other failure is told.
-const refusedWindow = "Unable to open print window.";
-
 export function ReceiptDetailsDialog({
   receipt,
   open,
@@ -69,7 +66,7 @@ export function ReceiptDetailsDialog({
     setPrinting(true);
     try {
       const printed = await printReceipt(receipt, { texts, locale, reading });
-      if (!printed.success && printed.error !== refusedWindow) {
+      if (printFailureWorthTelling(printed)) {
         alert({ status: "error", message: printed.error, position: "top-center" });
       }
     } finally {
