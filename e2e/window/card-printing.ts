@@ -126,11 +126,19 @@ export function printCardsToPdf(home: string, selection: CardSelection, name: st
 }
 
 /**
- * Starts the window of `home` without the driver, with `pageScript` run in each page it loads
- * (the script presses the page's print button), and gives the PDF that GTK's dialog wrote.
+ * Starts the window of `home` without the driver, with `pageScript` running in every page, and
+ * gives the PDF that the print dialog it leads to writes, build/window-test/<name>.pdf. A script
+ * that prints a frame presses its button itself. One that opens a window of its own cannot: the
+ * web view opens one only for a real key or click, so with `pressEnter` it focuses the button and
+ * Enter is pressed on the window until the dialog shows.
  */
-export async function printPageToPdf(home: string, pageScript: string, name: string): Promise<string> {
-  const script = path.join(home, "print-page.js");
+export async function printPageToPdf(
+  home: string,
+  pageScript: string,
+  name: string,
+  options: { pressEnter?: boolean } = {},
+): Promise<string> {
+  const script = path.join(home, `${name}.js`);
   await writeFile(script, pageScript);
   const output = path.join(home, "printed");
   await rm(output, { recursive: true, force: true });
@@ -151,9 +159,17 @@ export async function printPageToPdf(home: string, pageScript: string, name: str
   });
   const ended = new Promise((resolve) => program.once("exit", resolve));
   try {
-    const dialog = await until("the print dialog", 45_000, async () => {
+    const main = options.pressEnter ? await until("the window", 30_000, () => windowNamed("^Kelto$")) : "";
+    const dialog = await until("the print dialog", 60_000, async () => {
       if (program.exitCode !== null) throw new Error(`the program ended with ${program.exitCode}`);
-      return windowNamed("^Print$");
+      const found = await windowNamed("^Print$").catch(() => undefined);
+      if (found === undefined && options.pressEnter) {
+        // A key sent to a window is marked as synthetic and ignored: focus it and type.
+        await run("xdotool", ["windowfocus", "--sync", main]);
+        await run("xdotool", ["key", "Return"]);
+        await pause(1500);
+      }
+      return found;
     }).catch(async (error) => {
       await screenshot(path.join(printouts, `${name}-no-dialog.png`)).catch(() => undefined);
       throw error;

@@ -249,13 +249,19 @@ GObjectPtr<GtkPageSetup> page_setup_for(Paper paper) {
         gtk_page_setup_set_paper_size(setup.get(), size);
         gtk_paper_size_free(size);
         margin_mm = 2;
+    } else if (paper == Paper::a4_landscape) {
+        // A landscape orientation makes the web view draw its pages off the sheet, so the output is
+        // blank: a sheet as wide as A4 is long, upright, gives the same page with the content on it.
+        GtkPaperSize* size =
+            gtk_paper_size_new_custom("kelto-a4-wide", "A4 landscape", 297, 210, GTK_UNIT_MM);
+        gtk_page_setup_set_paper_size(setup.get(), size);
+        gtk_paper_size_free(size);
     } else {
         GtkPaperSize* size = gtk_paper_size_new(GTK_PAPER_NAME_A4);
         gtk_page_setup_set_paper_size(setup.get(), size);
         gtk_paper_size_free(size);
     }
-    gtk_page_setup_set_orientation(setup.get(), paper == Paper::a4_landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
-                                                                             : GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_page_setup_set_orientation(setup.get(), GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_page_setup_set_top_margin(setup.get(), margin_mm, GTK_UNIT_MM);
     gtk_page_setup_set_bottom_margin(setup.get(), margin_mm, GTK_UNIT_MM);
     gtk_page_setup_set_left_margin(setup.get(), margin_mm, GTK_UNIT_MM);

@@ -1,4 +1,4 @@
-export { closeAfterPrinting, logoPath, printReceipt } from "./print-receipt";
+export { closeAfterPrinting, logoPath, printFailureWorthTelling, printReceipt } from "./print-receipt";
 export { ReceiptDetailsDialog, type ReceiptDetailsDialogProps } from "./receipt-details-dialog";
 export {
   type PrintedSchool,

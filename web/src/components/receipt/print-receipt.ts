@@ -9,6 +9,14 @@ import { paymentsReading, type ReceiptReading, type ReceiptTexts, receiptView } 
 export const logoPath = "/apple-touch-icon.png";
 const printedFaces = ["Inter Variable", "Cairo Variable"];
 
+/**
+ * Whether a printout failed for a reason worth telling: a window that the web view refused to open
+ * (a pop-up blocker) is skipped silently.
+ */
+export function printFailureWorthTelling(result: PrintResult): result is { success: false; error: string } {
+  return !result.success && result.error !== "Unable to open print window.";
+}
+
 /** A written window closes itself once its print dialog is done with. */
 export function closeAfterPrinting(written: Document): void {
   const printed = written.defaultView;

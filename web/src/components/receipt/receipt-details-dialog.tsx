@@ -15,7 +15,7 @@ import {
 import { Spinner } from "@/components/ui/spinner";
 import { alert } from "@/lib/alerts";
 import { cn } from "@/lib/class-names";
-import { printReceipt } from "./print-receipt";
+import { printFailureWorthTelling, printReceipt } from "./print-receipt";
 import type { ReceiptTone } from "./receipt-fields";
 import { paymentsReading, type ReceiptReading, type ReceiptTexts, receiptView } from "./receipt-view";
 import { useReceiptTexts } from "./use-receipt-texts";
@@ -46,9 +46,6 @@ const pillTones: Record<ReceiptTone, string> = {
   failed: "bg-error-soft text-error",
 };
 
-// A written window that the web view refuses is skipped silently; any other failure is told.
-const refusedWindow = "Unable to open print window.";
-
 export function ReceiptDetailsDialog({
   receipt,
   open,
@@ -69,7 +66,7 @@ export function ReceiptDetailsDialog({
     setPrinting(true);
     try {
       const printed = await printReceipt(receipt, { texts, locale, reading });
-      if (!printed.success && printed.error !== refusedWindow) {
+      if (printFailureWorthTelling(printed)) {
         alert({ status: "error", message: printed.error, position: "top-center" });
       }
     } finally {
@@ -123,13 +120,13 @@ export function ReceiptDetailsDialog({
               <div className="min-w-0">
                 <dt className="text-xs text-muted-foreground">{texts.sender}</dt>
                 <dd className="font-medium break-words" data-field="sender">
-                  {view.sender}
+                  <bdi>{view.sender}</bdi>
                 </dd>
               </div>
               <div className="min-w-0 text-end">
                 <dt className="text-xs text-muted-foreground">{texts.receiver}</dt>
                 <dd className="font-medium break-words" data-field="receiver">
-                  {view.receiver}
+                  <bdi>{view.receiver}</bdi>
                 </dd>
               </div>
             </dl>
@@ -138,7 +135,9 @@ export function ReceiptDetailsDialog({
               {view.rows.map((row) => (
                 <div key={row.label} className="flex items-start justify-between gap-4 py-1.5">
                   <dt className="shrink-0 text-muted-foreground">{row.label}</dt>
-                  <dd className="text-end font-medium break-words">{row.value}</dd>
+                  <dd className="text-end font-medium break-words">
+                    <bdi>{row.value}</bdi>
+                  </dd>
                 </div>
               ))}
             </dl>
@@ -151,7 +150,9 @@ export function ReceiptDetailsDialog({
             ) : null}
 
             <p className="flex flex-col items-center text-xs text-muted-foreground">
-              <span className="font-semibold text-foreground">{view.shortId}</span>
+              <span className="font-semibold text-foreground" dir="ltr">
+                {view.shortId}
+              </span>
               {texts.platform}
             </p>
           </div>

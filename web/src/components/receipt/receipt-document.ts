@@ -105,18 +105,18 @@ ${styleElement(receiptStyles)}
 </section>
 <div class="divider"></div>
 <section class="parties">
-  <div class="party"><div class="label">${labels.sender}</div><div class="value" data-party="sender">${view.sender}</div></div>
-  <div class="party"><div class="label">${labels.receiver}</div><div class="value" data-party="receiver">${view.receiver}</div></div>
+  <div class="party"><div class="label">${labels.sender}</div><div class="value" data-party="sender"><bdi>${view.sender}</bdi></div></div>
+  <div class="party"><div class="label">${labels.receiver}</div><div class="value" data-party="receiver"><bdi>${view.receiver}</bdi></div></div>
 </section>
 <div class="divider"></div>
 <section>${view.rows.map(
     (row) =>
-      html`<div class="row"><span class="label">${row.label}</span><span class="value">${row.value}</span></div>`,
+      html`<div class="row"><span class="label">${row.label}</span><span class="value"><bdi>${row.value}</bdi></span></div>`,
   )}</section>
 ${view.note && html`<div class="note"><div class="label">${labels.note}</div>${view.note}</div>`}
 <div class="divider"></div>
 <footer class="centre">
-  <div class="footer-id">${view.shortId}</div>
+  <div class="footer-id" dir="ltr">${view.shortId}</div>
   <div class="platform">${labels.platform}</div>
 </footer>
 </body>

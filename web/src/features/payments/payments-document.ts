@@ -120,14 +120,14 @@ ${styleElement(listStyles)}
   </tr></thead>
   <tbody>${receipts.map(
     (receipt) => html`<tr>
-    <td class="nowrap">${shortId(receipt._id)}</td>
+    <td class="nowrap" dir="ltr">${shortId(receipt._id)}</td>
     <td class="nowrap" dir="ltr">${receiptDateTime(receipt.date)}</td>
-    <td>${party(receipt.sender)}</td>
-    <td>${party(receipt.receiver)}</td>
+    <td><bdi>${party(receipt.sender)}</bdi></td>
+    <td><bdi>${party(receipt.receiver)}</bdi></td>
     <td class="amount">${formatMoney(receipt.value, input.locale, texts.currency)}</td>
     <td>${receipt.gateway?.trim() || "—"}</td>
     <td style="color: ${statusColours[receiptTone(receipt.status)]}">${receipt.status}</td>
-    <td>${detailsOf(receipt)}</td>
+    <td><bdi>${detailsOf(receipt)}</bdi></td>
   </tr>`,
   )}</tbody>
   <tfoot><tr><td colspan="8">${texts.platform} - ${texts.title}</td></tr></tfoot>

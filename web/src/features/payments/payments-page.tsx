@@ -11,7 +11,7 @@ import {
   ListTable,
   StatsRow,
 } from "@/components/list";
-import { ReceiptDetailsDialog, useReceiptTexts } from "@/components/receipt";
+import { printFailureWorthTelling, ReceiptDetailsDialog, useReceiptTexts } from "@/components/receipt";
 import { PinGate } from "@/features/pin-lock";
 import { alert } from "@/lib/alerts";
 import { useOperation } from "@/lib/request";
@@ -23,9 +23,6 @@ import { ReceiptFilterDialog } from "./receipt-filter-dialog";
 import { activeFilterKeys, type FilterKey, withoutFilter } from "./receipt-filters";
 import { reportFailure } from "./report-failure";
 import { usePaymentsList } from "./use-payments-list";
-
-// A print window that the web view refuses is skipped silently; any other failure is told.
-const refusedWindow = "Unable to open print window.";
 
 /** The receipt in a reply: the payload's `receipt`, else the payload itself when it is one. */
 export function receiptOfReply(response: unknown): Receipt | undefined {
@@ -121,7 +118,7 @@ export function PaymentsPage() {
       },
       locale,
     );
-    if (!printed.success && printed.error !== refusedWindow) {
+    if (printFailureWorthTelling(printed)) {
       alert({
         status: "error",
         message: t("printFailed", { reason: printed.error }),

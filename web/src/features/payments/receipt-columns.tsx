@@ -84,7 +84,9 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
               )}
             </div>
             <div className="min-w-0">
-              <div className="font-medium tabular-nums">{shortId(receipt._id)}</div>
+              <div className="font-medium tabular-nums">
+                <bdi>{shortId(receipt._id)}</bdi>
+              </div>
               <div className="truncate text-xs text-muted-foreground">
                 {transactionLine(receipt, texts.receipt)}
               </div>
@@ -98,8 +100,8 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
       header: ({ column: sorted }) => <SortableHeader column={sorted} label={texts.header("dateTime")} />,
       sortFn: "basic",
       cell: ({ row: { original: receipt } }) => (
-        <div className="whitespace-nowrap tabular-nums" dir="ltr">
-          {receiptDateTime(receipt.date)}
+        <div className="whitespace-nowrap tabular-nums">
+          <bdi>{receiptDateTime(receipt.date)}</bdi>
         </div>
       ),
     }),
@@ -125,8 +127,8 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
       sortFn: "basic",
       cell: ({ row: { original: receipt } }) => (
         <div className="flex flex-col">
-          <div className="font-semibold whitespace-nowrap tabular-nums" dir="ltr">
-            {formatMoney(receipt.value, locale, texts.receipt.currency)}
+          <div className="font-semibold whitespace-nowrap tabular-nums">
+            <bdi>{formatMoney(receipt.value, locale, texts.receipt.currency)}</bdi>
           </div>
           <div className="text-xs text-muted-foreground">
             {texts.via} {receipt.gateway?.trim() || "—"}
@@ -147,7 +149,7 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
       id: "details",
       header: texts.header("details"),
       cell: ({ row: { original: receipt } }) => (
-        <div className="text-sm">{detailsText(receipt, texts.receipt)}</div>
+        <div className="min-w-28 text-sm whitespace-normal">{detailsText(receipt, texts.receipt)}</div>
       ),
     }),
   ];

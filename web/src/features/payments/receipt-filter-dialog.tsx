@@ -107,7 +107,8 @@ export function ReceiptFilterDialog({ open, onOpenChange, values, onApply }: Rec
             if (event.key === "-") event.preventDefault();
           }}
           onChange={(event) => set({ [field]: event.target.value })}
-          className="pe-10 tabular-nums"
+          // The unit stands where the stepper arrows would: they go.
+          className="pe-10 tabular-nums [appearance:textfield] [&::-webkit-inner-spin-button]:appearance-none [&::-webkit-outer-spin-button]:appearance-none"
           dir="ltr"
         />
         <span className="pointer-events-none absolute inset-y-0 end-3 flex items-center text-xs text-muted-foreground">
