@@ -22,10 +22,13 @@ export function AmountInput({ value, onValue, kind = "money", ...props }: Amount
   const parse = kind === "money" ? parseAmount : parseCount;
   const [text, setText] = useState(shown(value));
 
-  // A figure set from outside (an offer, a clamp to the maximum) replaces what is typed.
+  // A figure set from outside (an offer, a clamp to the maximum) replaces what is typed, also when
+  // the clamp leaves the figure as it was and only the text grew past it.
   useEffect(() => {
-    setText((current) => (parse(current) === value ? current : shown(value)));
-  }, [value, parse]);
+    const typed = parse(text);
+    const kept = typed === value || (typed === null && value === null);
+    if (!kept) setText(shown(value));
+  }, [value, parse, text]);
 
   return (
     <Input
