@@ -21,6 +21,9 @@ export function DetailsStep({
   const location = watch("location");
   const description = watch("description");
   const birth = watch("DOB");
+  const dobError = formState.errors.DOB?.message;
+  // An empty date is only outlined, like the other required fields; a wrong age says why.
+  const ageMessage = dobError === "ageTooLow" || dobError === "ageTooHigh" ? dobError : undefined;
   return (
     <div className="grid gap-4 sm:grid-cols-2">
       <div className="sm:col-span-2">
@@ -56,6 +59,11 @@ export function DetailsStep({
             className={cn(invalidOutline, birth === "" && "text-muted-foreground")}
             {...register("DOB")}
           />
+          {ageMessage ? (
+            <p role="alert" className="text-xs text-error">
+              {t(ageMessage)}
+            </p>
+          ) : null}
         </Labelled>
       )}
       <div className="sm:col-span-2">

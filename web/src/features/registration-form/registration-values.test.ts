@@ -1,6 +1,7 @@
 import { generatedEmailPlaceholder } from "@kelto/contract";
 import { describe, expect, it } from "vitest";
 import {
+  birthDateProblem,
   defaultValues,
   identifierFields,
   missingFields,
@@ -64,6 +65,10 @@ describe("the rules", () => {
     expect(failing(filled({ DOB: "2024-12-29" }))).toEqual([]);
     expect(failing(filled({ DOB: "2024-12-30" }))).toEqual(["DOB"]);
     expect(failing(filled({ DOB: "1915-12-28" }))).toEqual(["DOB"]);
+    const today = new Date(2026, 11, 29);
+    expect(
+      ["2024-12-30", "1915-12-28", "", "2020-01-01"].map((text) => birthDateProblem(text, today)),
+    ).toEqual(["ageTooLow", "ageTooHigh", "missing", null]);
   });
 
   it("checks the e-mail only while the switch is off", () => {

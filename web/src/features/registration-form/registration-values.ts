@@ -101,14 +101,20 @@ export function basicFields(kind: RegistrationKind): readonly (keyof Registratio
   return kind === "school" ? schoolFields : personFields;
 }
 
-const validAge = (today: () => Date) => (text: string) => {
+/** A birth date's problem, named by the form's text that says it; null when there is none. */
+export function birthDateProblem(text: string, today: Date): "missing" | "ageTooLow" | "ageTooHigh" | null {
   const birth = dateOf(text);
-  if (birth === null) return false;
-  const age = ageInYears(birth, today());
-  return age >= 2 && age <= 110;
-};
+  if (birth === null) return "missing";
+  const age = ageInYears(birth, today);
+  if (age < 2) return "ageTooLow";
+  if (age > 110) return "ageTooHigh";
+  return null;
+}
 
-/** The rules of every field; messages are not shown (invalid fields are outlined), only the paths matter. */
+/**
+ * The rules of every field. Invalid fields are outlined; only the birth date's message is shown
+ * (its issue's message is the form's text key), since an outline cannot say which bound it missed.
+ */
 export function registrationSchema(today: () => Date = () => new Date(), kind: RegistrationKind = "person") {
   const person = kind === "person";
   return z
@@ -120,7 +126,12 @@ export function registrationSchema(today: () => Date = () => new Date(), kind: R
       password: z.string().min(passwordMinimum),
       verificationType: z.enum(["email", "phone", ""]),
       location: z.custom<Location>(),
-      DOB: person ? z.string().refine(validAge(today)) : z.string(),
+      DOB: person
+        ? z.string().superRefine((text, context) => {
+            const problem = birthDateProblem(text, today());
+            if (problem !== null) context.addIssue({ code: "custom", message: problem });
+          })
+        : z.string(),
       gender: z.enum(["male", "female", ""]).refine((gender) => !person || gender !== ""),
       schoolType: z
         .custom<SchoolType | "">((type) => typeof type === "string")
