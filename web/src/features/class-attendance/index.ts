@@ -1,0 +1,1 @@
+export { ClassAttendanceTab } from "./class-attendance-tab";

@@ -1,0 +1,1 @@
+export { ClassMarksTab } from "./class-marks-tab";

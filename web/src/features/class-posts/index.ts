@@ -1,0 +1,1 @@
+export { ClassHomeworksTab, ClassPostsTab } from "./class-posts-tab";
