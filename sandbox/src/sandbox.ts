@@ -8,6 +8,7 @@ import { type Database, openDatabase } from "./database/open";
 import { persistentSecret } from "./database/secrets";
 import { type Fetch, routeByHost } from "./hosts";
 import { probeRoutes } from "./probe";
+import { createChangeFeed } from "./realtime/change-feed";
 import type { Release } from "./release";
 import { seedDatabase } from "./seed/seed";
 import { storageRoutes } from "./storage/routes";
@@ -68,6 +69,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       signingKey: persistentSecret(database.db, "upload-signing-key"),
       now,
       announce: options.announce ?? ((line) => console.log(line)),
+      changes: createChangeFeed(),
     };
     routes = routeByHost(
       new Map([

@@ -2,6 +2,7 @@ import type { HandlerReply, HandlerRequest, MessageReply, OperationPath } from "
 import type { Database } from "../database/open";
 import type { AccountRow } from "../database/schema";
 import { type Locale, type MessageKey, text } from "../messages";
+import type { ChangeFeed } from "../realtime/change-feed";
 import type { Release } from "../release";
 
 /** The public addresses of the sandbox, with the port it listens on. */
@@ -24,6 +25,8 @@ export interface Environment {
   now(): number;
   /** Prints a line to the sandbox's terminal: verification codes, reset links. */
   announce(line: string): void;
+  /** Where writes behind the live queries are told, so that their subscribers are updated. */
+  changes: ChangeFeed;
 }
 
 export interface PublicContext extends Environment {
