@@ -4,8 +4,7 @@
  * differs to its clients.
  */
 export type Change =
-  | { kind: "message"; schoolId: string; conversationId: string }
-  | { kind: "presence"; userId: string };
+  { kind: "message"; schoolId: string; conversationId: string } | { kind: "presence"; userId: string };
 
 export interface ChangeFeed {
   tell(change: Change): void;
