@@ -30,6 +30,7 @@ export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
+export * from "./class-unit";
 export * from "./classroom";
 export * from "./classroom-list";
 export * from "./common";
