@@ -87,6 +87,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
     };
     const realtime = attachRealtime(server, {
       db: database.db,
+      dataVersion: database.dataVersion,
       changes: environment.changes,
       now,
       host: options.hosts.convex,

@@ -1,5 +1,6 @@
 // The live queries through the realtime service's own web client, as the interface runs them, over
 // the sandbox's sync socket; and the socket's answers to what that client never sends.
+import Sqlite from "better-sqlite3";
 import { ConvexClient } from "convex/browser";
 import { makeFunctionReference } from "convex/server";
 import { and, desc, eq, isNull } from "drizzle-orm";
@@ -171,6 +172,18 @@ describe("the newest message of a conversation", () => {
     const update = await open.next((message) => message?._id === id, "the new message");
     expect(update).toMatchObject({ owner: conversation.personId, content: "Merci, à demain." });
     // The other conversation did not change: its subscriber hears nothing more.
+    expect(other.values).toHaveLength(1);
+
+    // Another process writes to the file, with no handler to tell the feed.
+    const outside = new Sqlite(harness.databasePath);
+    const later = newId();
+    outside
+      .prepare(
+        "INSERT INTO messages (id, school_id, conversation_id, from_school, content, attachments, created_at) VALUES (?, ?, ?, 0, ?, '[]', ?)",
+      )
+      .run(later, harness.schoolId(0), conversation.id, "Écrit d'ailleurs", Date.now() + 500);
+    outside.close();
+    await open.next((message) => message?._id === later, "the message written by another process");
     expect(other.values).toHaveLength(1);
     open.stop();
     other.stop();

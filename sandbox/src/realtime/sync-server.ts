@@ -11,6 +11,8 @@ import { SyncSession } from "./sync-session";
 
 export interface RealtimeOptions {
   db: Database;
+  /** See `OpenDatabase.dataVersion`. */
+  dataVersion(): number;
   changes: ChangeFeed;
   now(): number;
   /** The host name the sync socket answers on. */
@@ -19,6 +21,8 @@ export interface RealtimeOptions {
   allowedOrigin(origin: string): boolean;
   /** How often an idle connection hears from the server; the client gives up after a minute of silence. */
   pingInterval?: number;
+  /** How often the file is checked for writes by other processes. */
+  outsideWriteInterval?: number;
 }
 
 export interface RealtimeServer {
@@ -101,6 +105,20 @@ export function attachRealtime(server: Server, options: RealtimeOptions): Realti
     for (const socket of sessions.keys()) send(socket, [{ type: "Ping" }]);
   }, options.pingInterval ?? 15_000);
   pinging.unref();
+  // Journeys and tools write to the file from other processes, where no handler tells the feed. A
+  // commit by another connection changes the data version: every live query is then re-run.
+  let seenVersion = options.dataVersion();
+  const watchingFile = setInterval(() => {
+    const version = options.dataVersion();
+    if (version === seenVersion) return;
+    seenVersion = version;
+    for (const [socket, session] of sessions)
+      send(
+        socket,
+        session.refresh(() => true),
+      );
+  }, options.outsideWriteInterval ?? 1_000);
+  watchingFile.unref();
   server.on("upgrade", onUpgrade);
 
   const dropConnections = () => {
@@ -112,6 +130,7 @@ export function attachRealtime(server: Server, options: RealtimeOptions): Realti
     close() {
       server.off("upgrade", onUpgrade);
       clearInterval(pinging);
+      clearInterval(watchingFile);
       stopListening();
       dropConnections();
       sockets.close();
