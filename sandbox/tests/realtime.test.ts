@@ -1,5 +1,11 @@
 // The live queries through the realtime service's own web client, as the interface runs them, over
 // the sandbox's sync socket; and the socket's answers to what that client never sends.
+import { once } from "node:events";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import Sqlite from "better-sqlite3";
 import { ConvexClient } from "convex/browser";
 import { makeFunctionReference } from "convex/server";
@@ -7,8 +13,11 @@ import { and, desc, eq, isNull } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { WebSocket } from "ws";
 import { newId } from "../src/accounts/secret";
+import { openDatabase } from "../src/database/open";
 import { accounts, conversations, messages } from "../src/database/schema";
+import { createChangeFeed } from "../src/realtime/change-feed";
 import { playedStatus } from "../src/realtime/presence";
+import { attachRealtime } from "../src/realtime/sync-server";
 import { demoSchools } from "../src/seed/schools";
 import { authority, loopback, startTestSandbox, type TestSandbox } from "./harness";
 
@@ -24,8 +33,8 @@ const getUserOnlineStatus = makeFunctionReference<"query", { targetUserId: strin
 
 /** The client's sockets trust only the sandbox's authority and find its hosts on loopback. */
 class SandboxSocket extends WebSocket {
-  constructor(address: string) {
-    super(address, { ca: authority, lookup: loopback });
+  constructor(address: string, options: { origin?: string } = {}) {
+    super(address, { ca: authority, lookup: loopback, ...options });
   }
 }
 
@@ -385,7 +394,51 @@ describe("the socket itself", () => {
     expect(replies).toEqual([expect.objectContaining({ type })]);
   });
 
-  test("opens only on the realtime host's sync path", async () => {
+  test("keeps an idle connection alive with pings", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "kelto-realtime-"));
+    const database = openDatabase(join(folder, "sandbox.sqlite"));
+    const server = createServer();
+    const realtime = attachRealtime(server, {
+      db: database.db,
+      dataVersion: database.dataVersion,
+      changes: createChangeFeed(),
+      now: Date.now,
+      host: "convex.kelto.localhost",
+      allowedOrigin: () => true,
+      pingInterval: 50,
+    });
+    server.listen(0, "127.0.0.1");
+    await once(server, "listening");
+    const { port } = server.address() as AddressInfo;
+    const socket = new WebSocket(`ws://127.0.0.1:${port}/api/1.48.0/sync`, {
+      headers: { host: `convex.kelto.localhost:${port}` },
+    });
+    const pings: unknown[] = [];
+    socket.on("message", (data) => pings.push(JSON.parse(data.toString())));
+    await once(socket, "open");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    socket.terminate();
+    realtime.close();
+    server.close();
+    database.close();
+    rmSync(folder, { recursive: true, force: true });
+    expect(pings.length).toBeGreaterThanOrEqual(2);
+    expect(new Set(pings.map((ping) => JSON.stringify(ping)))).toEqual(new Set(['{"type":"Ping"}']));
+  });
+
+  test("opens only on the realtime host's sync path, and only for the interface's pages", async () => {
+    const foreignPage = new SandboxSocket(
+      `${harness.sandbox.origins.convex.replace("https:", "wss:")}/api/1.48.0/sync`,
+      {
+        origin: "https://elsewhere.example",
+      },
+    );
+    await expect(
+      new Promise((resolve, reject) => {
+        foreignPage.on("open", resolve);
+        foreignPage.on("error", reject);
+      }),
+    ).rejects.toThrow(/403/);
     await expect(exchange([], 1, harness.sandbox.origins.api)).rejects.toThrow(/421/);
     const wrongPath = new SandboxSocket(
       `${harness.sandbox.origins.convex.replace("https:", "wss:")}/api/sync`,
