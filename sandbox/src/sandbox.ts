@@ -52,7 +52,7 @@ function realtimeRoutes(): Hono {
   return app;
 }
 
-/** Opens and seeds the database, then serves the three hosts over https on 127.0.0.1. */
+/** Opens and seeds the database, then serves the four hosts over https on 127.0.0.1. */
 export async function startSandbox(options: SandboxOptions): Promise<RunningSandbox> {
   const database = openDatabase(options.databasePath);
   try {
