@@ -13,11 +13,16 @@ import path from "node:path";
 
 const repo = path.resolve(import.meta.dirname, "../..");
 const deploymentFile = path.resolve(repo, process.env.KELTO_WINDOW_DEPLOYMENT ?? "deployments/sandbox.json");
-const deployment = JSON.parse(readFileSync(deploymentFile, "utf8")) as { apiOrigin: string };
+const deployment = JSON.parse(readFileSync(deploymentFile, "utf8")) as {
+  apiOrigin: string;
+  convexUrl: string;
+};
 
 /** The api origin of the sandbox deployment, such as https://api.kelto.localhost:8443. */
 export const apiOrigin = deployment.apiOrigin.replace(/\/+$/, "");
 const port = new URL(apiOrigin).port || "443";
+/** The realtime service's address in the same deployment, such as https://convex.kelto.localhost:8443. */
+export const convexUrl = deployment.convexUrl.replace(/\/+$/, "");
 
 export interface SandboxRelease {
   /** The version offered as an update (`--latest-version`). */

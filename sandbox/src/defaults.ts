@@ -15,12 +15,18 @@ export function sandboxDeployment(): Pick<SandboxOptions, "hosts" | "port"> {
   const deployment = JSON.parse(readFileSync(join(repositoryRoot, "deployments/sandbox.json"), "utf8")) as {
     apiOrigin: string;
     storageOrigin: string;
+    convexUrl: string;
     probeUrls: string[];
   };
   const api = new URL(deployment.apiOrigin);
   const probe = new URL(deployment.probeUrls[0] ?? deployment.apiOrigin);
   return {
-    hosts: { api: api.hostname, storage: new URL(deployment.storageOrigin).hostname, probe: probe.hostname },
+    hosts: {
+      api: api.hostname,
+      storage: new URL(deployment.storageOrigin).hostname,
+      probe: probe.hostname,
+      convex: new URL(deployment.convexUrl).hostname,
+    },
     port: Number(api.port || 443),
   };
 }

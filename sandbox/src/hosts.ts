@@ -5,8 +5,12 @@ import { cors } from "hono/cors";
 // The interface calls from its own origin when it runs in a browser rather than in the window.
 const interfaceOrigin = /^(kelto:\/\/localhost|http:\/\/(localhost|127\.0\.0\.1)(:\d+)?)$/;
 
+export function isInterfaceOrigin(origin: string): boolean {
+  return interfaceOrigin.test(origin);
+}
+
 export const allowInterfaceOrigin = cors({
-  origin: (origin) => (interfaceOrigin.test(origin) ? origin : null),
+  origin: (origin) => (isInterfaceOrigin(origin) ? origin : null),
   credentials: true,
   allowMethods: ["GET", "HEAD", "POST", "PUT", "DELETE"],
   allowHeaders: ["Content-Type", "Authorization", "locale"],

@@ -53,7 +53,7 @@ const typeWidth = Math.max(...logins.map((school) => school.schoolType.length));
 const emailWidth = Math.max(...logins.map((school) => school.email.length));
 console.log(
   [
-    `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage} and ${sandbox.origins.probe} (data in ${databasePath})`,
+    `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage}, ${sandbox.origins.probe} and ${sandbox.origins.convex} (data in ${databasePath})`,
     `Demo logins, each with the password ${demoPassword}:`,
     ...logins.map(
       (school) =>

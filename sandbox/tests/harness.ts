@@ -20,12 +20,12 @@ export interface Answer {
 }
 
 // *.kelto.localhost is loopback; the system resolver does not know that, curl and the window do.
-const loopback: LookupFunction = (_hostname, options, callback) => {
+export const loopback: LookupFunction = (_hostname, options, callback) => {
   if (options.all) callback(null, [{ address: "127.0.0.1", family: 4 }]);
   else callback(null, "127.0.0.1", 4);
 };
 
-const authority = sandboxAuthority();
+export const authority = sandboxAuthority();
 
 /** An https request that trusts only the sandbox's authority, so the certificate is checked too. */
 export function send(
@@ -96,7 +96,12 @@ export async function startTestSandbox(
     port: 0,
     databasePath,
     certificate: sandboxCertificate(),
-    hosts: { api: "api.kelto.localhost", storage: "storage.kelto.localhost", probe: "probe.kelto.localhost" },
+    hosts: {
+      api: "api.kelto.localhost",
+      storage: "storage.kelto.localhost",
+      probe: "probe.kelto.localhost",
+      convex: "convex.kelto.localhost",
+    },
     release: options.release ?? currentRelease,
     interfaceOrigin: "kelto://localhost",
     ...(options.uploadLimit === undefined ? {} : { uploadLimit: options.uploadLimit }),
