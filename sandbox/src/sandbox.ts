@@ -11,6 +11,7 @@ import { probeRoutes } from "./probe";
 import { createChangeFeed } from "./realtime/change-feed";
 import type { Release } from "./release";
 import { seedDatabase } from "./seed/seed";
+import { siteRoutes } from "./site";
 import { storageRoutes } from "./storage/routes";
 
 export interface SandboxOptions {
@@ -21,6 +22,8 @@ export interface SandboxOptions {
   /** The host names the sandbox answers for; they share the port. */
   hosts: { api: string; storage: string; probe: string };
   release: Release;
+  /** The interface's web export to serve on `host`, on the same port (`make site` makes it). */
+  site?: { host: string; folder: string };
   /** The interface's origin, where printed password-reset links point. */
   interfaceOrigin: string;
   uploadLimit?: number;
@@ -41,6 +44,8 @@ const defaultUploadLimit = 25 << 20;
 
 /** Opens and seeds the database, then serves the three hosts over https on 127.0.0.1. */
 export async function startSandbox(options: SandboxOptions): Promise<RunningSandbox> {
+  // A missing export is said before anything starts.
+  const site = options.site === undefined ? undefined : siteRoutes(options.site.folder);
   const database = openDatabase(options.databasePath);
   try {
     const now = options.now ?? Date.now;
@@ -59,6 +64,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       api: origin(options.hosts.api),
       storage: origin(options.hosts.storage),
       probe: origin(options.hosts.probe),
+      ...(options.site === undefined ? {} : { site: origin(options.site.host) }),
     };
     const environment: Environment = {
       db: database.db,
@@ -71,13 +77,13 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       announce: options.announce ?? ((line) => console.log(line)),
       changes: createChangeFeed(),
     };
-    routes = routeByHost(
-      new Map([
-        [options.hosts.api, apiRoutes(environment)],
-        [options.hosts.storage, storageRoutes(environment)],
-        [options.hosts.probe, probeRoutes(now)],
-      ]),
-    );
+    const hosts = new Map([
+      [options.hosts.api, apiRoutes(environment)],
+      [options.hosts.storage, storageRoutes(environment)],
+      [options.hosts.probe, probeRoutes(now)],
+    ]);
+    if (options.site !== undefined && site !== undefined) hosts.set(options.site.host, site);
+    routes = routeByHost(hosts);
     return {
       port,
       origins,
