@@ -26,9 +26,15 @@ export function publicKeyPin(certificatePem: string): string {
   return createHash("sha256").update(key).digest("base64");
 }
 
-/** A headless Chromium for the sandbox whose site host is `siteHost` (such as kelto.localhost). */
-export function launchChromium(siteHost: string): Promise<Browser> {
-  const pin = publicKeyPin(readFileSync(path.join(repo, "build/sandbox/server.pem"), "utf8"));
+/**
+ * A headless Chromium for the sandbox whose site host is `siteHost` (such as kelto.localhost). It
+ * accepts the certificate whose key `trusted` holds, the sandbox's server certificate by default.
+ */
+export function launchChromium(
+  siteHost: string,
+  trusted = path.join(repo, "build/sandbox/server.pem"),
+): Promise<Browser> {
+  const pin = publicKeyPin(readFileSync(trusted, "utf8"));
   return chromium.launch({
     executablePath: chromiumOnPath(),
     headless: true,

@@ -58,8 +58,19 @@ afterAll(async () => {
 const tokenCookie = async () => (await context.cookies(siteOrigin)).find((cookie) => cookie.name === "token");
 
 describe("the web site", () => {
+  test("is refused by a Chromium that pins another key", async () => {
+    const other = await launchChromium(siteHost, path.join(repo, "build/sandbox/ca.pem"));
+    try {
+      const refused = await other.newPage();
+      await expect(refused.goto(`${siteOrigin}/en/login/`)).rejects.toThrow(/ERR_CERT/);
+    } finally {
+      await other.close();
+    }
+  });
+
   test("announces the desktop program on the landing page", async () => {
     await page.goto(`${siteOrigin}/en/`);
+    expect(await page.evaluate(() => document.documentElement.hasAttribute("data-desktop"))).toBe(false);
     await expect
       .poll(() => page.getByText(/^Kelto Desktop .+ is here$/).isVisible(), { timeout: 20_000 })
       .toBe(true);
