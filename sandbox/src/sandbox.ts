@@ -13,6 +13,7 @@ import { type ChangeFeed, createChangeFeed } from "./realtime/change-feed";
 import { attachRealtime, type RealtimeServer } from "./realtime/sync-server";
 import type { Release } from "./release";
 import { seedDatabase } from "./seed/seed";
+import { siteRoutes } from "./site";
 import { storageRoutes } from "./storage/routes";
 
 export interface SandboxOptions {
@@ -23,6 +24,8 @@ export interface SandboxOptions {
   /** The host names the sandbox answers for; they share the port. */
   hosts: { api: string; storage: string; probe: string; convex: string };
   release: Release;
+  /** The interface's web export to serve on `host`, on the same port (`make site` makes it). */
+  site?: { host: string; folder: string };
   /** The interface's origin, where printed password-reset links point. */
   interfaceOrigin: string;
   uploadLimit?: number;
@@ -54,6 +57,8 @@ function realtimeRoutes(): Hono {
 
 /** Opens and seeds the database, then serves the four hosts over https on 127.0.0.1. */
 export async function startSandbox(options: SandboxOptions): Promise<RunningSandbox> {
+  // A missing export is said before anything starts.
+  const site = options.site === undefined ? undefined : siteRoutes(options.site.folder);
   const database = openDatabase(options.databasePath);
   try {
     const now = options.now ?? Date.now;
@@ -73,6 +78,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       storage: origin(options.hosts.storage),
       probe: origin(options.hosts.probe),
       convex: origin(options.hosts.convex),
+      ...(options.site === undefined ? {} : { site: origin(options.site.host) }),
     };
     const environment: Environment = {
       db: database.db,
@@ -91,16 +97,16 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       changes: environment.changes,
       now,
       host: options.hosts.convex,
-      allowedOrigin: isInterfaceOrigin,
+      allowedOrigin: (origin) => isInterfaceOrigin(origin) || origin === origins.site,
     });
-    routes = routeByHost(
-      new Map([
-        [options.hosts.api, apiRoutes(environment)],
-        [options.hosts.storage, storageRoutes(environment)],
-        [options.hosts.probe, probeRoutes(now)],
-        [options.hosts.convex, realtimeRoutes()],
-      ]),
-    );
+    const hosts = new Map([
+      [options.hosts.api, apiRoutes(environment)],
+      [options.hosts.storage, storageRoutes(environment)],
+      [options.hosts.probe, probeRoutes(now)],
+      [options.hosts.convex, realtimeRoutes()],
+    ]);
+    if (options.site !== undefined && site !== undefined) hosts.set(options.site.host, site);
+    routes = routeByHost(hosts);
     return {
       port,
       origins,

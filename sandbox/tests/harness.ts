@@ -85,6 +85,8 @@ export async function startTestSandbox(
     uploadLimit?: number;
     /** Stops the sandbox's clock at this instant (it moves only by `advance`); the seed dates from it. */
     startAt?: number;
+    /** A web export to serve on kelto.localhost. */
+    siteFolder?: string;
   } = {},
 ): Promise<TestSandbox> {
   const folder =
@@ -105,6 +107,9 @@ export async function startTestSandbox(
     release: options.release ?? currentRelease,
     interfaceOrigin: "kelto://localhost",
     ...(options.uploadLimit === undefined ? {} : { uploadLimit: options.uploadLimit }),
+    ...(options.siteFolder === undefined
+      ? {}
+      : { site: { host: "kelto.localhost", folder: options.siteFolder } }),
     now: () => (options.startAt ?? Date.now()) + offset,
     announce: (line) => announcements.push(line),
   });
