@@ -40,17 +40,17 @@ export function AttendanceGrid({ label, columns, rows, emptyText, onOpen }: Atte
   return (
     <div className="relative w-full overflow-x-auto rounded-lg border bg-card">
       <table className="w-full border-collapse text-sm" aria-label={label}>
-        <thead className="bg-muted/60">
+        <thead className="bg-muted">
           <tr className="border-b">
             <th
               scope="col"
-              className="sticky start-0 z-10 w-10 bg-muted px-3 py-2 text-start text-xs font-medium text-muted-foreground"
+              className="sticky start-0 z-10 w-10 max-w-10 min-w-10 bg-muted px-2 py-2 text-start text-xs font-medium text-muted-foreground"
             >
               {t("number")}
             </th>
             <th
               scope="col"
-              className="sticky start-10 z-10 min-w-44 bg-muted px-3 py-2 text-start text-xs font-medium text-muted-foreground"
+              className="sticky start-10 z-10 w-px min-w-44 bg-muted px-3 py-2 text-start text-xs font-medium text-muted-foreground"
             >
               {t("student")}
             </th>
@@ -89,7 +89,7 @@ export function AttendanceGrid({ label, columns, rows, emptyText, onOpen }: Atte
               const name = studentName(row, "");
               return (
                 <tr key={row.student._id} className="group border-b last:border-0 hover:bg-muted/40">
-                  <td className="sticky start-0 z-10 bg-card px-3 py-1.5 text-xs text-muted-foreground tabular-nums group-hover:bg-muted">
+                  <td className="sticky start-0 z-10 w-10 max-w-10 min-w-10 bg-card px-2 py-1.5 text-xs text-muted-foreground tabular-nums group-hover:bg-muted">
                     {index + 1}
                   </td>
                   <th
