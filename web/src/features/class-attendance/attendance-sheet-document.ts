@@ -83,7 +83,7 @@ ${styleElement(sheetStyles)}
 ${school.name && html`<div class="school">${school.name}</div>`}
 ${place && html`<div class="school-line"><bdi>${place}</bdi></div>`}
 <h1>${texts.month}</h1>
-<div class="summary">${texts.students} · ${texts.sessions} · ${texts.today}</div>
+<div class="summary"><bdi>${texts.students}</bdi> · <bdi>${texts.sessions}</bdi> · <bdi>${texts.today}</bdi></div>
 <table>
   <thead><tr>
     <th>${texts.number}</th><th class="name">${texts.student}</th>

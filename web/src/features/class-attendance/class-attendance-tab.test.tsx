@@ -208,6 +208,22 @@ describe("the attendance tab", () => {
     expect(within(cell("Yacine Haddad", "Mon 12")).getByText("—")).toBeTruthy();
   });
 
+  it("says a failed read rather than an empty class, and keeps the rows it had when a refresh fails", async () => {
+    const user = userEvent.setup();
+    vi.mocked(request).mockRejectedValueOnce(new Error("The server refused"));
+    renderTab();
+    expect(await screen.findByText("The attendance of this month could not be read.")).toBeTruthy();
+    expect(screen.queryByText("No students found")).toBeNull();
+    await user.click(screen.getByRole("button", { name: "Refresh" }));
+    expect(await screen.findByText("Amina Benali")).toBeTruthy();
+    vi.mocked(request).mockRejectedValueOnce(new Error("The server refused"));
+    await user.click(screen.getByRole("button", { name: "Refresh" }));
+    await waitFor(() =>
+      expect(screen.getByRole("button", { name: "Refresh" }).hasAttribute("disabled")).toBe(false),
+    );
+    expect(screen.getByText("Amina Benali")).toBeTruthy();
+  });
+
   it("prints the month's grid with the same marks, and nothing while there are no rows", async () => {
     const user = userEvent.setup();
     vi.mocked(request).mockImplementationOnce(async (path, raw) => {
