@@ -1,5 +1,6 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
+import { attendanceSheet } from "./attendance-sheet";
 import { auth } from "./auth";
 import { branches } from "./branches";
 import { calendar } from "./calendar";
@@ -26,6 +27,7 @@ import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
+export * from "./attendance-sheet";
 export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
@@ -79,6 +81,7 @@ export const operations = indexByPath(
   ...classroomList,
   ...calendar,
   ...studentPayment,
+  ...attendanceSheet,
 );
 
 export type Operations = typeof operations;
