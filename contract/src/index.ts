@@ -10,6 +10,7 @@ import { common } from "./common";
 import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
+import { markOperations } from "./marks";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
@@ -38,6 +39,7 @@ export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
 export * from "./location";
+export * from "./marks";
 export * from "./notifications";
 export * from "./operation";
 export * from "./own-profile";
@@ -78,6 +80,7 @@ export const operations = indexByPath(
   ...classroomList,
   ...calendar,
   ...studentPayment,
+  ...markOperations,
 );
 
 export type Operations = typeof operations;
