@@ -102,9 +102,9 @@ test("a mark typed in the exam's drawer is stored and shows in the student's tra
   await page.waitShown("dialog", new RegExp(examTitle));
   // A number field counts as a text box here; its label names the student.
   const input = await page.find("textbox", `Mark of ${exam.studentName}`);
-  await kelto.client.elementClick(input);
-  // Select what the field holds, type over it, and leave it.
-  await kelto.client.elementSendKeys(input, `\uE009a\uE000${grade}\uE004`);
+  await kelto.screenshot("journey-marks-drawer");
+  // Empty the field key by key, type the mark, and leave it.
+  await kelto.client.elementSendKeys(input, `${"\uE003".repeat(8)}${grade}\uE004`);
 
   let stored: number | null | undefined;
   const deadline = Date.now() + 10_000;
@@ -129,9 +129,12 @@ test("a mark typed in the exam's drawer is stored and shows in the student's tra
       return opened;
     };`);
   await page.click("button", /^1st (Semester|Trimester)$/);
-  await kelto.waitFor(`typeof window.__printed === "string"`, 20_000);
+  // A window the web view refuses gives way to a hidden frame of the page: read whichever printed.
+  const printedIn = `(window.__printed ? new DOMParser().parseFromString(window.__printed, "text/html")
+    : document.querySelector('iframe[aria-hidden="true"]')?.contentDocument)`;
+  await kelto.waitFor(`${printedIn}?.querySelector("tbody tr") != null`, 20_000);
   const row = await kelto.run<string>(
-    `const printout = new DOMParser().parseFromString(window.__printed, "text/html");
+    `const printout = ${printedIn};
      const headers = [...printout.querySelectorAll("thead th")].map((cell) => cell.textContent);
      const line = [...printout.querySelectorAll("tbody tr")].find((entry) => entry.cells[0]?.textContent === arguments[0]);
      return line ? JSON.stringify({ exam: line.cells[headers.indexOf("Exam")]?.textContent }) : "";`,

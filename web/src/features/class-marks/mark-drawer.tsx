@@ -226,7 +226,9 @@ function DrawerRow({
   return (
     <li className="flex items-center gap-3 py-2">
       <span className="w-6 shrink-0 text-end text-xs text-muted-foreground tabular-nums">{number}</span>
-      <span className="min-w-0 flex-1 truncate text-sm font-medium [unicode-bidi:plaintext]">{name}</span>
+      <span className="min-w-0 flex-1 truncate text-sm font-medium">
+        <span className="[unicode-bidi:plaintext]">{name}</span>
+      </span>
       {row.attendance ? (
         <Button
           variant="outline"

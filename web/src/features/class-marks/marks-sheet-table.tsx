@@ -104,7 +104,7 @@ export function MarksSheetTable({
         column.accessor((row) => sortable(row.cells[result.id]), {
           id: `result:${result.id}`,
           header: result.title,
-          size: 130,
+          size: 150,
           sortFn: "basic",
           cell: ({ row }) => <ResultText value={row.original.cells[result.id]} />,
         }),
@@ -163,7 +163,7 @@ export function MarksSheetTable({
       />
       <div className="overflow-x-auto rounded-xl border bg-card">
         <table
-          className="w-full caption-bottom border-separate border-spacing-0 text-sm"
+          className="w-full table-fixed border-separate border-spacing-0 text-sm"
           style={{ minWidth: table.getTotalSize() }}
         >
           <thead>
@@ -181,16 +181,17 @@ export function MarksSheetTable({
                         sorted === "asc" ? "ascending" : sorted === "desc" ? "descending" : undefined
                       }
                       className={cn(
-                        "relative h-10 border-b px-3 text-start align-middle font-medium text-muted-foreground whitespace-nowrap",
+                        "relative h-10 overflow-hidden border-b px-3 text-start align-middle font-medium text-muted-foreground whitespace-nowrap",
                         sticky(header.column.id),
                       )}
                     >
                       <button
                         type="button"
                         onClick={header.column.getToggleSortingHandler()}
-                        className="-ms-2 inline-flex items-center gap-1 rounded-md px-2 py-1 hover:bg-accent focus-visible:outline-2 focus-visible:outline-ring [unicode-bidi:plaintext]"
+                        title={label}
+                        className="-ms-2 inline-flex max-w-[calc(100%+0.5rem)] items-center gap-1 rounded-md px-2 py-1 hover:bg-accent focus-visible:outline-2 focus-visible:outline-ring"
                       >
-                        {label}
+                        <span className="truncate [unicode-bidi:plaintext]">{label}</span>
                         <Icon className="size-3.5" aria-hidden />
                       </button>
                       {header.column.getCanResize() ? (
@@ -237,13 +238,18 @@ export function MarksSheetTable({
                       key={cell.id}
                       style={{ width: cell.column.getSize() }}
                       className={cn(
-                        "border-b px-3 py-2 align-middle",
-                        cell.column.id === "student" && "font-medium [unicode-bidi:plaintext]",
+                        "truncate border-b px-3 py-2 align-middle",
+                        cell.column.id === "student" && "font-medium",
                         cell.column.id === "number" && "text-muted-foreground tabular-nums",
                         sticky(cell.column.id),
                       )}
                     >
-                      <table.FlexRender cell={cell} />
+                      {cell.column.id === "student" ? (
+                        // A name keeps its own direction and the column's alignment.
+                        <span className="[unicode-bidi:plaintext]">{row.original.name}</span>
+                      ) : (
+                        <table.FlexRender cell={cell} />
+                      )}
                     </td>
                   ))}
                 </tr>

@@ -3,7 +3,13 @@ import { describe, expect, it } from "vitest";
 import { htmlDocument } from "@/lib/printing";
 import { sheetDocument } from "./sheet-document";
 
-const texts = { semester: "Semester", students: " students", number: "#", student: "Student", total: "Total" };
+const texts = {
+  semester: "Semester",
+  students: " students",
+  number: "#",
+  student: "Student",
+  total: "Total",
+};
 
 describe("the printed sheet", () => {
   it("heads, counts and colours the loaded rows, with names as text", () => {
@@ -11,7 +17,12 @@ describe("the printed sheet", () => {
       title: "3AS <b>Sciences</b>",
       semester: 2,
       rows: [
-        { key: "s1", name: "<img src=x onerror=alert(1)>", cells: { maths: 10, physics: "N/A" }, total: 9.99 },
+        {
+          key: "s1",
+          name: "<img src=x onerror=alert(1)>",
+          cells: { maths: 10, physics: "N/A" },
+          total: 9.99,
+        },
         { key: "s2", name: "Karim Benali", cells: {}, total: undefined },
       ],
       columns: [
@@ -29,7 +40,10 @@ describe("the printed sheet", () => {
     expect(page.querySelector(".meta")?.textContent).toBe("Semester 2 · 2 students · December 14, 2026");
     expect(page.querySelector("img")).toBeNull();
     const cells = [...page.querySelectorAll("tbody tr")].map((row) =>
-      [...row.querySelectorAll("td")].map((cell) => [cell.textContent, cell.querySelector("span")?.className ?? ""]),
+      [...row.querySelectorAll("td")].map((cell) => [
+        cell.textContent,
+        cell.querySelector("span")?.className ?? "",
+      ]),
     );
     expect(cells).toEqual([
       [
