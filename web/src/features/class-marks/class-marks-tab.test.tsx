@@ -164,7 +164,14 @@ describe("the marks tab of a classroom", () => {
         marks: [{ markData: { title: "Devoir 1", type: "exam", coefficient: 1, maxValue: 20, semester: 1 } }],
       },
     ]);
-    // The sheet is read again after the mark is made.
+    // The sheet is read again after the mark is made, and each time it is shown again.
     await waitFor(() => expect(sentTo("/mark/get-classroom-marks-sheet")).toHaveLength(2));
+    await user.click(screen.getByRole("tab", { name: "Marks List" }));
+    await waitFor(() => expect(sentTo("/mark/get-marks")).toEqual([{ classroomId: "c1", semester: 1 }]));
+    await user.click(screen.getByRole("tab", { name: "Semester 2" }));
+    await waitFor(() => expect(sentTo("/mark/get-marks")).toHaveLength(2));
+    await user.click(screen.getByRole("tab", { name: "Students & Grades" }));
+    await waitFor(() => expect(sentTo("/mark/get-classroom-marks-sheet")).toHaveLength(3));
+    expect(sentTo("/mark/get-classroom-marks-sheet")[2]).toMatchObject({ semester: 2 });
   });
 });

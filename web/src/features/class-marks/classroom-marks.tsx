@@ -34,7 +34,7 @@ export function ClassroomMarks({
   const texts = useSheetTexts();
   const [semester, setSemester] = useState(1);
   const [view, setView] = useState<View>("sheet");
-  const sheet = useMarksSheet({ kind: "classroom", classroomId: classroom._id }, semester);
+  const sheet = useMarksSheet({ kind: "classroom", classroomId: classroom._id }, semester, view === "sheet");
   const count = semesterCount(classroom, sheet.semestersNumber);
 
   const [marks, setMarks] = useState<MarkListRow[]>([]);

@@ -42,9 +42,9 @@ export type MarksSheet = {
 
 /**
  * A sheet read 25 rows at a time. The first page fixes the result columns; later pages fill only
- * those. A new semester or search reads it again from the top.
+ * those. A new semester or search reads it again from the top, as does showing it again (`active`).
  */
-export function useMarksSheet(source: SheetSource, semester: number): MarksSheet {
+export function useMarksSheet(source: SheetSource, semester: number, active = true): MarksSheet {
   const t = useTranslations("classMarks");
   const groupSheet = useOperation(getGroupStudentsClassroomSheet, { alert: false });
   const classroomSheet = useOperation(getClassroomMarksSheet, { alert: false });
@@ -121,7 +121,10 @@ export function useMarksSheet(source: SheetSource, semester: number): MarksSheet
     [kind, unitId, keyword, semester, readGroup, readClassroom],
   );
 
-  useEffect(() => read(null), [read]);
+  // Read when the sheet is shown, and again for each semester or search while it is.
+  useEffect(() => {
+    if (active) read(null);
+  }, [read, active]);
 
   return {
     rows,
