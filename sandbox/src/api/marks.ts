@@ -344,7 +344,8 @@ export function updateMark({ body, context }: Call<"/mark/update-mark">): Reply<
     const date = data.event?.date ?? null;
     const existing = mark.eventId === null ? undefined : findEventRow(db, schoolId, mark.eventId);
     let eventId = existing?.id ?? null;
-    if (existing !== undefined && existing.type === "mark") {
+    // The mark's own calendar entry follows its date; a class session it was taken at stays as it is.
+    if (existing?.type === "mark") {
       if (date === null) {
         db.delete(calendarEvents).where(eq(calendarEvents.id, existing.id)).run();
         eventId = null;
@@ -372,8 +373,7 @@ export function updateMark({ body, context }: Call<"/mark/update-mark">): Reply<
         coefficient: data.coefficient,
         maxValue: data.maxValue,
         semester: data.semester,
-        // A mark taken at a class session keeps that session's time.
-        date: existing !== undefined && existing.type !== "mark" ? mark.date : date,
+        date,
         eventId,
       })
       .where(eq(marks.id, mark.id))
