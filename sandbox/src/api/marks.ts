@@ -99,16 +99,30 @@ function semestersOf(db: Queries, schoolId: string, classroom: ClassroomRow): nu
 }
 
 /** The present students of a classroom (a group's subject is taken by the group), by name. */
-function classroomStudents(db: Queries, schoolId: string, classroom: ClassroomRow, keyword = "") {
+function classroomStudents(db: Queries, schoolId: string, classroom: ClassroomRow) {
+  return unitStudents(
+    db,
+    schoolId,
+    classroom.groupId === null ? { classroomId: classroom.id } : { groupId: classroom.groupId },
+  );
+}
+
+/** The present students enrolled in a classroom or a group whose name holds the keyword, by name. */
+function unitStudents(
+  db: Queries,
+  schoolId: string,
+  unit: { classroomId: string } | { groupId: string },
+  keyword = "",
+) {
   const enrolled = db
     .select({ studentId: enrolments.studentId })
     .from(enrolments)
     .where(
       and(
         eq(enrolments.schoolId, schoolId),
-        classroom.groupId === null
-          ? eq(enrolments.classroomId, classroom.id)
-          : eq(enrolments.groupId, classroom.groupId),
+        "groupId" in unit
+          ? eq(enrolments.groupId, unit.groupId)
+          : eq(enrolments.classroomId, unit.classroomId),
       ),
     )
     .all()
@@ -153,13 +167,7 @@ export function getGroupStudentsClassroomSheet({
     .where(and(eq(classrooms.groupId, group.id), isNull(classrooms.archivedAt)))
     .orderBy(asc(classrooms.title), asc(classrooms.id))
     .all();
-  const enrolled = db
-    .select({ studentId: enrolments.studentId })
-    .from(enrolments)
-    .where(and(eq(enrolments.schoolId, schoolId), eq(enrolments.groupId, group.id)))
-    .all()
-    .map((entry) => entry.studentId);
-  const students = presentStudents(db, schoolId, enrolled, body.keyword ?? "");
+  const students = unitStudents(db, schoolId, { groupId: group.id }, body.keyword);
   const { slice, isDone, cursor } = page(students, body.pagination);
   const subjectIds = subjects.map((subject) => subject.id);
   return {

@@ -21,6 +21,7 @@ import { markDate } from "./mark-date";
 import {
   type DrawerMark,
   defaultMaxValue,
+  figureText,
   flippedPresence,
   gradeToSend,
   markTypeOf,
@@ -148,13 +149,13 @@ export function MarkDrawer({ mark, open, onOpenChange }: MarkDrawerProps) {
             {shown?.stats ? (
               <>
                 <span>
-                  {t("avg")}: {formatStat(shown.stats.avg, 2)}
+                  {t("avg")}: {figureText(shown.stats.avg, 2)}
                 </span>
                 <span>
-                  {t("min")}: {formatStat(shown.stats.min)}
+                  {t("min")}: {figureText(shown.stats.min)}
                 </span>
                 <span>
-                  {t("max")}: {formatStat(shown.stats.max)}
+                  {t("max")}: {figureText(shown.stats.max)}
                 </span>
               </>
             ) : null}
@@ -266,11 +267,6 @@ function DrawerRow({
       />
     </li>
   );
-}
-
-function formatStat(value: number | null | undefined, decimals?: number): string {
-  if (typeof value !== "number" || !Number.isFinite(value)) return "—";
-  return decimals === undefined ? String(value) : value.toFixed(decimals);
 }
 
 /** The given record's fields that carry something, so a read record fills only the gaps. */

@@ -193,3 +193,9 @@ export function studentName(
   const name = `${student?.name ?? ""} ${student?.last ?? ""}`.trim();
   return name === "" ? "—" : name;
 }
+
+/** A statistic or setting of a mark as shown: the figure, to `decimals` places when given, or a dash. */
+export function figureText(value: number | null | undefined, decimals?: number): string {
+  if (typeof value !== "number" || !Number.isFinite(value)) return "—";
+  return decimals === undefined ? String(value) : value.toFixed(decimals);
+}

@@ -15,7 +15,7 @@ import {
   DropdownMenuTrigger,
 } from "@/components/ui/dropdown-menu";
 import { markDate } from "./mark-date";
-import { markTypeOf } from "./mark-rules";
+import { figureText, markTypeOf } from "./mark-rules";
 
 export type MarkRowActions = {
   view: (row: MarkListRow) => void;
@@ -25,14 +25,6 @@ export type MarkRowActions = {
 };
 
 const column = listColumns<MarkListRow>();
-const dash = "—";
-const figure = (value: number | null | undefined, decimals?: number) =>
-  typeof value !== "number" || !Number.isFinite(value)
-    ? dash
-    : decimals === undefined
-      ? String(value)
-      : value.toFixed(decimals);
-
 /** The classroom's marks of the semester; a row opens its drawer. */
 export function MarksList({
   rows,
@@ -57,8 +49,11 @@ export function MarksList({
         header: t("type"),
         cell: ({ getValue }) => <Badge variant="secondary">{getValue()}</Badge>,
       }),
-      column.accessor((row) => figure(row.mark.coefficient), { id: "coefficient", header: t("coefficient") }),
-      column.accessor((row) => figure(row.mark.maxValue), { id: "maxValue", header: t("maxMark") }),
+      column.accessor((row) => figureText(row.mark.coefficient), {
+        id: "coefficient",
+        header: t("coefficient"),
+      }),
+      column.accessor((row) => figureText(row.mark.maxValue), { id: "maxValue", header: t("maxMark") }),
       column.display({
         id: "statistics",
         header: t("statistics"),
@@ -66,13 +61,13 @@ export function MarksList({
           const stats = row.original.stats;
           return (
             <span className="text-xs text-muted-foreground tabular-nums">
-              {t("avg")}: {figure(stats?.avg, 2)} · {t("max")}: {figure(stats?.max)} · {t("min")}:{" "}
-              {figure(stats?.min)}
+              {t("avg")}: {figureText(stats?.avg, 2)} · {t("max")}: {figureText(stats?.max)} · {t("min")}:{" "}
+              {figureText(stats?.min)}
             </span>
           );
         },
       }),
-      column.accessor((row) => markDate(row.date, locale) || dash, { id: "date", header: t("date") }),
+      column.accessor((row) => markDate(row.date, locale) || "—", { id: "date", header: t("date") }),
       column.display({
         id: "menu",
         header: () => <span className="sr-only">{t("rowActions")}</span>,
