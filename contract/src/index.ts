@@ -11,6 +11,7 @@ import { common } from "./common";
 import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
+import { markOperations } from "./marks";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
@@ -41,6 +42,7 @@ export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
 export * from "./location";
+export * from "./marks";
 export * from "./notifications";
 export * from "./operation";
 export * from "./own-profile";
@@ -82,6 +84,7 @@ export const operations = indexByPath(
   ...calendar,
   ...studentPayment,
   ...attendanceSheet,
+  ...markOperations,
 );
 
 export type Operations = typeof operations;

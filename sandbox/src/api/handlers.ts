@@ -29,6 +29,16 @@ import { createContactRequest } from "./contact";
 import type { SandboxContexts } from "./context";
 import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
+import {
+  createMark,
+  deleteMark,
+  getClassroomMarksSheet,
+  getGroupStudentsClassroomSheet,
+  getMark,
+  getMarks,
+  updateMark,
+  updateStudentMark,
+} from "./marks";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
@@ -161,4 +171,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/payment/search-classrooms": searchClassrooms,
   "/payment/get-packs": getPacks,
   "/payment/create-payment": createPayment,
+  "/mark/get-group-students-classroom-sheet": getGroupStudentsClassroomSheet,
+  "/mark/get-classroom-marks-sheet": getClassroomMarksSheet,
+  "/mark/get-marks": getMarks,
+  "/mark/create-mark": createMark,
+  "/mark/update-mark": updateMark,
+  "/mark/delete-mark": deleteMark,
+  "/mark/get-mark": getMark,
+  "/mark/update-student-mark": updateStudentMark,
 };
