@@ -13,6 +13,13 @@ import {
   updateEvent,
 } from "./calendar";
 import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
+import {
+  createGroupSubject,
+  deleteGroupSubject,
+  getGroupSubjects,
+  getPayment,
+  updateGroupSubject,
+} from "./class-detail";
 import { getSettings, updateSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
 import {
@@ -159,4 +166,9 @@ export const handlers: Handlers<SandboxContexts> = {
   "/payment/search-classrooms": searchClassrooms,
   "/payment/get-packs": getPacks,
   "/payment/create-payment": createPayment,
+  "/classroom/get-group-subjects": getGroupSubjects,
+  "/classroom/create-group-subject": createGroupSubject,
+  "/classroom/update-group-subject": updateGroupSubject,
+  "/classroom/delete-group-subject": deleteGroupSubject,
+  "/payment/get-payment": getPayment,
 };
