@@ -1,4 +1,4 @@
-import type { SubjectData } from "@kelto/contract";
+import type { ReplyOf, SubjectData } from "@kelto/contract";
 import { eq } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { nextSession } from "../src/api/class-detail";
@@ -183,7 +183,7 @@ describe("the students of a unit", () => {
     const seen: string[] = [];
     let cursor: string | null = null;
     do {
-      const { reply } = await test.call(
+      const { reply }: { reply: ReplyOf<"/payment/get-payment"> } = await test.call(
         "/payment/get-payment",
         {
           itemId: classroomId,
