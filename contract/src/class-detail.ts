@@ -76,20 +76,23 @@ export const deleteGroupSubject = operation({
  */
 export const unitStudentRow = z.looseObject({
   _id: z.string(),
-  student: z.union([
-    z.string(),
-    z.looseObject({
-      _id: z.string(),
-      name: z.string().nullish(),
-      last: z.string().nullish(),
-      username: z.string().nullish(),
-      email: z.string().nullish(),
-      phoneNumber: z.string().nullish(),
-      profilePicture: z.string().nullish(),
-      cardKey: z.string().nullish(),
-      _creationTime: z.number().nullish(),
-    }),
-  ]),
+  /** The student, or their id; a row without it is the student record itself. */
+  student: z
+    .union([
+      z.string(),
+      z.looseObject({
+        _id: z.string(),
+        name: z.string().nullish(),
+        last: z.string().nullish(),
+        username: z.string().nullish(),
+        email: z.string().nullish(),
+        phoneNumber: z.string().nullish(),
+        profilePicture: z.string().nullish(),
+        cardKey: z.string().nullish(),
+        _creationTime: z.number().nullish(),
+      }),
+    ])
+    .optional(),
   paymentStatus: z.string().nullish(),
   status: z.string().nullish(),
   deadline: z.number().nullish(),

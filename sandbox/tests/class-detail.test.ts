@@ -195,7 +195,7 @@ describe("the students of a unit", () => {
       );
       expect(reply.status).toBe("success");
       for (const row of reply.payload?.data.list ?? [])
-        seen.push(typeof row.student === "string" ? row.student : row.student._id);
+        seen.push(typeof row.student === "string" ? row.student : (row.student?._id ?? ""));
       cursor = reply.payload?.data.cursor ?? null;
     } while (cursor !== null);
     expect(seen.sort()).toEqual([...enrolled].sort());
@@ -259,7 +259,7 @@ describe("the students of a unit", () => {
     };
     const before = (await test.call("/payment/get-payment", body, as(flat))).reply.payload?.data.list ?? [];
     const leaving = before[0];
-    const id = typeof leaving?.student === "string" ? leaving.student : (leaving?.student._id ?? "");
+    const id = typeof leaving?.student === "string" ? leaving.student : (leaving?.student?._id ?? "");
     test.sandbox.db.update(people).set({ leftAt: Date.now() }).where(eq(people.id, id)).run();
     const after = (await test.call("/payment/get-payment", body, as(flat))).reply.payload?.data.list ?? [];
     expect(after).toHaveLength(before.length - 1);
