@@ -15,11 +15,9 @@ import students from "../../../messages/en/students.json";
 import sudents from "../../../messages/en/sudents.json";
 import { ClassDetailPage } from "./class-detail-page";
 
-const replace = vi.fn();
 let query = new URLSearchParams();
 vi.mock("next/navigation", () => ({
-  useRouter: () => ({ push: vi.fn(), replace, back: vi.fn() }),
-  usePathname: () => "/en/u/classes/class/",
+  useRouter: () => ({ push: vi.fn(), replace: vi.fn(), back: vi.fn() }),
   useSearchParams: () => query,
 }));
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
@@ -59,7 +57,6 @@ const physics = {
 
 beforeEach(() => {
   sent = [];
-  replace.mockReset();
   vi.mocked(loadPage).mockReset();
   answers = {
     "/classroom/get-classrooms": (body) =>
@@ -87,6 +84,7 @@ afterEach(() => {
 
 function renderPage(search: string, schoolType = "private") {
   query = new URLSearchParams(search);
+  window.history.replaceState(null, "", `/en/u/classes/class/?${search}`);
   localStorage.setItem("currentAccount", JSON.stringify({ _id: "school", schoolType }));
   return render(
     <QueryClientProvider client={new QueryClient()}>
@@ -117,12 +115,14 @@ describe("the frame", () => {
       "Subjects",
       "General Info",
     ]);
-    await userEvent.click(screen.getByRole("tab", { name: "Marks" }));
-    expect(replace).toHaveBeenCalledWith("/en/u/classes/class/?_id=g1&type=group&tab=marks", {
-      scroll: false,
-    });
-    // The fee shows in the general tab, in dinars.
+    // The fee shows in the general tab.
     expect(screen.getByText("Inscription")).toBeTruthy();
+    const entries = window.history.length;
+    await userEvent.click(screen.getByRole("tab", { name: "Marks" }));
+    expect(window.location.search).toBe("?_id=g1&type=group&tab=marks");
+    expect(window.history.length).toBe(entries);
+    expect(screen.getByRole("tab", { name: "Marks", selected: true })).toBeTruthy();
+    expect(screen.queryByText("Inscription")).toBeNull();
   });
 
   it("counts a monthly classroom's packs in months and reads an English day name", async () => {

@@ -2,9 +2,9 @@
 
 import type { ClassroomUnit, GroupUnit } from "@kelto/contract";
 import { ArrowLeft } from "lucide-react";
-import { usePathname, useRouter, useSearchParams } from "next/navigation";
+import { useRouter, useSearchParams } from "next/navigation";
 import { useTranslations } from "next-intl";
-import type { ReactNode } from "react";
+import { type ReactNode, useEffect, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/spinner";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
@@ -26,20 +26,25 @@ const isGroupedOf = (unit: ClassUnit, kind: UnitKind) =>
 export function ClassDetailPage() {
   const t = useTranslations("classDetail");
   const router = useRouter();
-  const pathname = usePathname();
   const params = useSearchParams();
   const id = params.get("_id");
   const kind = unitKindOf(params.get("type"));
   const state = useClassUnit(id, kind);
   const unit = state.status === "ready" ? state.unit : undefined;
   const offered = offeredTabs(kind, unit === undefined ? undefined : { isGrouped: isGroupedOf(unit, kind) });
-  const tab = chosenTab(params.get("tab"), offered);
+  // The chosen tab shows at once; the address follows it, and a later change of the address wins.
+  const asked = params.get("tab");
+  const [picked, setPicked] = useState(asked);
+  useEffect(() => setPicked(asked), [asked]);
+  const tab = chosenTab(picked, offered);
 
   function choose(next: string) {
-    const query = new URLSearchParams(params.toString());
+    setPicked(next);
+    const query = new URLSearchParams(window.location.search);
     query.set("tab", next);
-    // Switching tabs is not a step back in history.
-    router.replace(`${pathname}?${query.toString()}`, { scroll: false });
+    // Switching tabs is not a step back in history. The router would fetch the page's data again
+    // for a new query, which a static export has not; the history call only changes the address.
+    window.history.replaceState(window.history.state, "", `${window.location.pathname}?${query.toString()}`);
   }
 
   const title = state.status === "loading" ? t("loading") : unit?.title || t("classDetail");
