@@ -84,10 +84,18 @@ describe("the general facts", () => {
       maxStudents: 0,
       location: { commune: "Bab Ezzouar", wilaya: "Alger" },
     };
-    expect(detailEntries(unit, "classroom", (field) => field.toUpperCase())).toEqual([
+    const upper = (value: string) => value.toUpperCase();
+    expect(
+      detailEntries(unit, "classroom", {
+        field: upper,
+        level: upper,
+        major: upper,
+        year: (year) => `Y${year}`,
+      }),
+    ).toEqual([
       { key: "teacher", value: "Karim Saadi" },
       { key: "field", value: "MATHEMATICS" },
-      { key: "academicYear", value: "year3" },
+      { key: "academicYear", value: "Yyear3" },
       { key: "maxStudents", value: "0" },
       { key: "location", value: "Bab Ezzouar, Alger" },
     ]);

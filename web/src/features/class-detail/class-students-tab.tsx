@@ -37,8 +37,6 @@ import { useClassStudents } from "./use-class-students";
 
 const column = listColumns<ClassStudent>();
 
-const numberLocales: Record<AppLocale, string> = { en: "en-US", fr: "fr-DZ", ar: "ar-DZ" };
-
 const isPaymentStatus = (value: string): value is PaymentStatus =>
   (paymentStatuses as readonly string[]).includes(value);
 
@@ -142,8 +140,9 @@ export function ClassStudentsTab({
             cell: ({ row: { original } }) =>
               original.remaining ? (
                 <span className="tabular-nums">
-                  {original.remaining.toLocaleString(numberLocales[locale])}{" "}
-                  {own(`units.${remainingUnitOf(unit.mode, original.mode)}`)}
+                  {own(`remainingValue.${remainingUnitOf(unit.mode, original.mode)}`, {
+                    count: original.remaining,
+                  })}
                 </span>
               ) : (
                 "—"

@@ -32,7 +32,14 @@ export function GeneralInfoTab({ state, kind }: { state: UnitState; kind: UnitKi
   const unit = state.unit;
   const money = (amount: number) => formatMoney(amount, locale, general("da"));
   const fieldText = (field: string) => (fields.has(field as never) ? fields(field as never) : field);
-  const details = detailEntries(unit, kind, fieldText);
+  const wording = (group: "levelNames" | "majorNames" | "yearNames", value: string) =>
+    t.has(`${group}.${value}` as never) ? t(`${group}.${value}` as never) : value;
+  const details = detailEntries(unit, kind, {
+    field: fieldText,
+    level: (value) => wording("levelNames", value),
+    major: (value) => wording("majorNames", value),
+    year: (value) => wording("yearNames", value),
+  });
   const classroom = kind === "classroom" ? (unit as ClassroomUnit) : undefined;
   const group = kind === "group" ? (unit as GroupUnit) : undefined;
   const schedule = classroom?.schedule ?? [];

@@ -39,20 +39,23 @@ const isClassroom = (unit: ClassUnit, kind: UnitKind): unit is ClassroomUnit => 
 export function detailEntries(
   unit: ClassUnit,
   kind: UnitKind,
-  fieldText: (field: string) => string,
+  texts: Record<"field" | "level" | "major" | "year", (value: string) => string>,
 ): { key: DetailKey; value: string }[] {
   const entries: [DetailKey, string | null | undefined][] = [];
+  const shown = (value: string | null | undefined, text: (value: string) => string) =>
+    value ? text(value) : "";
+  entries.push([
+    "teacher",
+    isClassroom(unit, kind) && unit.teacher ? `${unit.teacher.name} ${unit.teacher.last}`.trim() : "",
+  ]);
+  entries.push(["level", shown(unit.level, texts.level)]);
   if (isClassroom(unit, kind)) {
-    const teacher = unit.teacher;
-    entries.push(["teacher", teacher ? `${teacher.name} ${teacher.last}`.trim() : ""]);
-    entries.push(["level", unit.level]);
-    entries.push(["field", unit.field ? fieldText(unit.field) : ""]);
-    entries.push(["majors", (unit.majors ?? []).join(", ")]);
+    entries.push(["field", shown(unit.field, texts.field)]);
+    entries.push(["majors", (unit.majors ?? []).map(texts.major).join(", ")]);
   } else {
-    entries.push(["level", unit.level]);
-    entries.push(["major", (unit as GroupUnit).major]);
+    entries.push(["major", shown((unit as GroupUnit).major, texts.major)]);
   }
-  entries.push(["academicYear", unit.academicYear]);
+  entries.push(["academicYear", shown(unit.academicYear, texts.year)]);
   entries.push(["maxStudents", unit.maxStudents == null ? "" : String(unit.maxStudents)]);
   const location = (unit as ClassroomUnit).location;
   entries.push(["location", [location?.commune, location?.wilaya].filter(Boolean).join(", ")]);
