@@ -51,6 +51,12 @@ async function firstUnit(token: string): Promise<{ _id: string; title: string }>
   return unit;
 }
 
+/** A screenshot once the page has painted what the last wait saw. */
+async function picture(name: string) {
+  await new Promise((resolve) => setTimeout(resolve, 400));
+  await kelto.screenshot(name);
+}
+
 async function looks(name: string, route: string, waitFor: string) {
   for (const [locale, theme] of [
     ["en", "light"],
@@ -59,7 +65,7 @@ async function looks(name: string, route: string, waitFor: string) {
     await kelto.run(`localStorage.setItem("theme", arguments[0]);`, theme);
     await visit(kelto, route.replace("/en/", `/${locale}/`));
     await kelto.waitFor(waitFor, 20_000);
-    await kelto.screenshot(`${name}-${locale}-${theme}`);
+    await picture(`${name}-${locale}-${theme}`);
   }
   await kelto.run(`localStorage.setItem("theme", "light");`);
 }
@@ -71,7 +77,7 @@ test("a group's tabs, and a subject added to it", async () => {
   await visit(kelto, `/en/u/classes/class/?_id=${group._id}&type=group&tab=general`);
   await page.waitShown("heading", group.title);
   await page.waitShown("tab", "Subjects");
-  await kelto.screenshot("class-page-group-general");
+  await picture("class-page-group-general");
 
   await page.click("tab", "Subjects");
   await kelto.waitFor(`location.search.includes("tab=subjects")`);
@@ -85,11 +91,12 @@ test("a group's tabs, and a subject added to it", async () => {
   await page.click("combobox", "Teacher");
   await page.click("option", /./);
   await page.click("button", "Add a session");
-  await kelto.screenshot("class-page-subject-dialog");
+  await page.waitShown("button", "Remove session 1");
+  await picture("class-page-subject-dialog");
   await page.click("button", "Confirm");
   await page.waitGone("dialog", /Add Subject/);
   await kelto.waitFor(pageHolds("Robotique"), 20_000);
-  await kelto.screenshot("class-page-group-subjects");
+  await picture("class-page-group-subjects");
 
   const db = new Database(sandbox.database, { readonly: true, fileMustExist: true, timeout: 10_000 });
   try {
@@ -115,6 +122,19 @@ test("a group's tabs, and a subject added to it", async () => {
     `/en/u/classes/class/?_id=${group._id}&type=group&tab=subjects`,
     pageHolds("Robotique"),
   );
+  // The dialog right to left and in the dark, with a session whose times are the wrong way round.
+  await kelto.run(`localStorage.setItem("theme", "dark");`);
+  await visit(kelto, `/ar/u/classes/class/?_id=${group._id}&type=group&tab=subjects`);
+  await page.click("button", "إضافة مادة");
+  await page.click("button", "إضافة حصة");
+  await page.waitShown("button", "إزالة الحصة 1");
+  await kelto.run(`
+    const end = [...document.querySelectorAll('[role="dialog"] input[type="time"]')][1];
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(end, "07:00");
+    end.dispatchEvent(new Event("input", { bubbles: true }));`);
+  await kelto.waitFor(pageHolds("يجب أن يسبق وقت البداية وقت النهاية"));
+  await picture("class-page-subject-dialog-ar-dark");
+  await kelto.run(`localStorage.setItem("theme", "light");`);
 }, 180_000);
 
 test("a student enrolled into a class from its page shows in its students", async () => {
@@ -137,7 +157,7 @@ test("a student enrolled into a class from its page shows in its students", asyn
   await visit(kelto, `/en/u/classes/class/?_id=${classroom._id}&type=classroom&tab=general`);
   await page.waitShown("heading", classroom.title);
   await kelto.waitFor(pageHolds("Details"), 20_000);
-  await kelto.screenshot("class-page-classroom-general");
+  await picture("class-page-classroom-general");
   await page.click("tab", "students");
   await kelto.waitFor(`document.querySelectorAll('[aria-label^="Actions for"]').length > 0`, 20_000);
   expect(await kelto.run<boolean>(`return ${pageHolds(fullName)};`)).toBe(false);
@@ -149,7 +169,7 @@ test("a student enrolled into a class from its page shows in its students", asyn
   );
   await kelto.waitFor(pageHolds(classroom.title), 20_000);
   await page.fill(/^Paid Amount/, "1000");
-  await kelto.screenshot("class-page-enrol-wizard");
+  await picture("class-page-enrol-wizard");
   await page.click("button", "Submit Payment");
   await page.waitShown("heading", "Receipt Details", 20_000);
 
@@ -159,7 +179,7 @@ test("a student enrolled into a class from its page shows in its students", asyn
     `document.querySelectorAll('tbody [aria-haspopup="menu"]').length === 1 && ${pageHolds(fullName)}`,
     20_000,
   );
-  await kelto.screenshot("class-page-students");
+  await picture("class-page-students");
   await page.click("button", `Actions for ${fullName}`);
   await page.click("menuitem", "Link to Parent");
   await waitForPath(kelto, "/en/u/students/student/");
