@@ -1,5 +1,5 @@
 import type { GroupSubject, SubjectData, UnitStudentRow } from "@kelto/contract";
-import { and, asc, desc, eq, gte, inArray, isNull, max, or, sql } from "drizzle-orm";
+import { and, asc, desc, eq, gte, inArray, isNull, max, or } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import { enrolmentBalances } from "../database/debts";
 import type { Queries } from "../database/open";
@@ -20,9 +20,11 @@ import type { Locale } from "../messages";
 import { schoolShapes } from "../seed/catalogue";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
+import { scheduleOf } from "./class-unit";
 import type { Call, Reply, SchoolContext } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
 import { schoolTexts } from "./school-texts";
+import { personMatching } from "./students";
 
 const day = 24 * 60 * 60 * 1000;
 
@@ -109,18 +111,7 @@ export function nextSession(
 }
 
 function subjectRecord(db: Queries, row: ClassroomRow, now: number): GroupSubject {
-  const schedule = db
-    .select({
-      day: scheduleSessions.day,
-      startTime: scheduleSessions.startTime,
-      endTime: scheduleSessions.endTime,
-      isOnline: scheduleSessions.isOnline,
-      link: scheduleSessions.link,
-    })
-    .from(scheduleSessions)
-    .where(eq(scheduleSessions.classroomId, row.id))
-    .orderBy(asc(scheduleSessions.day), asc(scheduleSessions.startTime))
-    .all();
+  const schedule = scheduleOf(db, row.id);
   const teacher =
     row.teacherId === null
       ? undefined
@@ -277,8 +268,6 @@ export function deleteGroupSubject({
   });
 }
 
-const containing = (keyword: string) => `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-
 type Mode = "monthly" | "sessional" | "hourly";
 
 /** What is left of what a student bought: days of a monthly period, sessions or hours not yet attended. */
@@ -354,7 +343,6 @@ export function getPayment({ body, context }: Call<"/payment/get-payment">): Rep
   const school = db.select({ type: schools.schoolType }).from(schools).where(eq(schools.id, schoolId)).get();
   const charges = schoolShapes[school?.type ?? "support"].payment;
   const keyword = body.filters?.keyword?.trim() ?? "";
-  const pattern = containing(keyword);
   const rows = db
     .select({ enrolment: enrolments, person: people })
     .from(enrolments)
@@ -366,15 +354,7 @@ export function getPayment({ body, context }: Call<"/payment/get-payment">): Rep
           ? eq(enrolments.classroomId, owner.classroomId)
           : eq(enrolments.groupId, owner.groupId),
         isNull(people.leftAt),
-        keyword === ""
-          ? undefined
-          : or(
-              sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-              sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-              sql`${people.username} like ${pattern} escape '\\'`,
-              sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-              sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-            ),
+        personMatching(keyword),
       ),
     )
     .orderBy(desc(enrolments.createdAt), desc(enrolments.id))
