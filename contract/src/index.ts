@@ -5,6 +5,7 @@ import { auth } from "./auth";
 import { branches } from "./branches";
 import { calendar } from "./calendar";
 import { canteen } from "./canteen";
+import { classDetail } from "./class-detail";
 import { classroom } from "./classroom";
 import { classroomList } from "./classroom-list";
 import { common } from "./common";
@@ -33,6 +34,7 @@ export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
+export * from "./class-detail";
 export * from "./class-unit";
 export * from "./classroom";
 export * from "./classroom-list";
@@ -85,6 +87,7 @@ export const operations = indexByPath(
   ...studentPayment,
   ...attendanceSheet,
   ...markOperations,
+  ...classDetail,
 );
 
 export type Operations = typeof operations;

@@ -64,6 +64,8 @@ export const getTeachers = operation({
         })
         .optional(),
     }),
+    /** A quick search by name, as a picker asks while the user types. */
+    z.object({ keyword: z.string().max(100) }),
   ]),
   reply: envelope(
     z.object({

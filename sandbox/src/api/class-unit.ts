@@ -15,6 +15,22 @@ function teacherOfClassroom(db: Queries, row: ClassroomRow) {
   return teacher ?? null;
 }
 
+/** A classroom's weekly sessions, by day and start. */
+export function scheduleOf(db: Queries, classroomId: string) {
+  return db
+    .select({
+      day: scheduleSessions.day,
+      startTime: scheduleSessions.startTime,
+      endTime: scheduleSessions.endTime,
+      isOnline: scheduleSessions.isOnline,
+      link: scheduleSessions.link,
+    })
+    .from(scheduleSessions)
+    .where(eq(scheduleSessions.classroomId, classroomId))
+    .orderBy(asc(scheduleSessions.day), asc(scheduleSessions.startTime))
+    .all();
+}
+
 /** The offers and priced elements of a classroom or a group. */
 function pricingOf(db: Queries, owner: { classroomId: string } | { groupId: string }) {
   const ofPacks =
@@ -61,18 +77,7 @@ export function readClassroom(db: Queries, schoolId: string, id: string): Classr
     .where(and(eq(classrooms.id, id), eq(classrooms.schoolId, schoolId)))
     .get();
   if (row === undefined) return undefined;
-  const schedule = db
-    .select({
-      day: scheduleSessions.day,
-      startTime: scheduleSessions.startTime,
-      endTime: scheduleSessions.endTime,
-      isOnline: scheduleSessions.isOnline,
-      link: scheduleSessions.link,
-    })
-    .from(scheduleSessions)
-    .where(eq(scheduleSessions.classroomId, row.id))
-    .orderBy(asc(scheduleSessions.day), asc(scheduleSessions.startTime))
-    .all();
+  const schedule = scheduleOf(db, row.id);
   const grouped = row.groupId !== null;
   return {
     _id: row.id,

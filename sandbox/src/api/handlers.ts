@@ -14,6 +14,13 @@ import {
   updateEvent,
 } from "./calendar";
 import { createCanteen, deleteCanteen, editCanteen, getCanteen } from "./canteen";
+import {
+  createGroupSubject,
+  deleteGroupSubject,
+  getGroupSubjects,
+  getPayment,
+  updateGroupSubject,
+} from "./class-detail";
 import { getSettings, updateSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
 import {
@@ -179,4 +186,9 @@ export const handlers: Handlers<SandboxContexts> = {
   "/mark/delete-mark": deleteMark,
   "/mark/get-mark": getMark,
   "/mark/update-student-mark": updateStudentMark,
+  "/classroom/get-group-subjects": getGroupSubjects,
+  "/classroom/create-group-subject": createGroupSubject,
+  "/classroom/update-group-subject": updateGroupSubject,
+  "/classroom/delete-group-subject": deleteGroupSubject,
+  "/payment/get-payment": getPayment,
 };

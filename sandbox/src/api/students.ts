@@ -34,10 +34,22 @@ function chargesOf(db: Queries, schoolId: string) {
   return schoolShapes[school?.type ?? "support"].payment;
 }
 
+/** A person whose name (either way round), username or contacts hold the keyword; anyone for none. */
+export function personMatching(keyword: string) {
+  const words = keyword.trim();
+  if (words === "") return undefined;
+  const pattern = containing(words);
+  return or(
+    sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
+    sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
+    sql`${people.username} like ${pattern} escape '\\'`,
+    sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
+    sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
+  );
+}
+
 /** The school's present students, newest first, whose name, username or contacts hold the keyword. */
 function studentsMatching(db: Queries, schoolId: string, keyword: string): PersonRow[] {
-  const words = keyword.trim();
-  const pattern = containing(words);
   return db
     .select()
     .from(people)
@@ -46,15 +58,7 @@ function studentsMatching(db: Queries, schoolId: string, keyword: string): Perso
         eq(people.schoolId, schoolId),
         eq(people.kind, "student"),
         isNull(people.leftAt),
-        words === ""
-          ? undefined
-          : or(
-              sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-              sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-              sql`${people.username} like ${pattern} escape '\\'`,
-              sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-              sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-            ),
+        personMatching(keyword),
       ),
     )
     .orderBy(desc(people.createdAt), desc(people.id))

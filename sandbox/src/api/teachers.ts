@@ -141,6 +141,9 @@ function defaultPicture(context: SchoolContext): string {
   return publicUrl(context.origins.storage, defaultPictureName);
 }
 
+/** How many teachers a picker's search offers at most. */
+const pickerMatches = 20;
+
 export function getTeachers({
   body,
   context,
@@ -148,6 +151,24 @@ export function getTeachers({
   const { db, schoolId } = context;
   if ("statsOnly" in body) {
     return { status: "success", payload: { stats: statistics(presentTeachers(db, schoolId, "")) } };
+  }
+  if (!("pagination" in body)) {
+    // A picker's search: the first matches by name, without the figures of the list.
+    const picture = defaultPicture(context);
+    const found = presentTeachers(db, schoolId, body.keyword).slice(0, pickerMatches);
+    return {
+      status: "success",
+      payload: {
+        teachers: found.map((teacher) => ({
+          _id: teacher.id,
+          name: teacher.name,
+          last: teacher.last,
+          username: teacher.username,
+          profilePicture: teacher.profilePicture ?? picture,
+        })),
+        cursor: null,
+      },
+    };
   }
   const { pagination, filters } = body;
   let after: { createdAt: number; id: string } | undefined;

@@ -7,8 +7,15 @@ const query = (fields: Record<string, string>) => new URLSearchParams(fields).to
 export const studentPaths = {
   profile: (id: string) => localePath(`/u/students/student/?${query({ _id: id })}`),
   parents: (id: string) => localePath(`/u/students/student/?${query({ _id: id, tab: "parents" })}`),
-  payment: (id?: string) =>
-    localePath(`/u/payments/create-student-payment/${id === undefined ? "" : `?${query({ student: id })}`}`),
+  /** The payment wizard, with the student and, when given, the class already chosen. */
+  payment: (id?: string, classroom?: string) =>
+    localePath(
+      `/u/payments/create-student-payment/${
+        id === undefined
+          ? ""
+          : `?${query(classroom === undefined ? { student: id } : { student: id, classroom })}`
+      }`,
+    ),
   inbox: (id: string) => localePath(`/u/inbox/?${query({ userId: id })}`),
   classroom: (id: string) => localePath(`/u/classes/class/?${query({ _id: id, type: "classroom" })}`),
   create: () => localePath("/u/students/create/"),

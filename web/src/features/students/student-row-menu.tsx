@@ -47,11 +47,14 @@ export function removalUnitOf(student: StudentRow): { groupId: string } | { clas
 export function StudentRowMenu({
   student,
   enrolsInstead,
+  deletable = true,
   actions: actionsRef,
 }: {
   student: StudentRow;
   /** Public schools enrol a student where others take a payment. */
   enrolsInstead: boolean;
+  /** Whether "Delete Student" is offered for this student. */
+  deletable?: boolean;
   /** Read when an item is chosen, so a menu built earlier calls the page's current actions. */
   actions: RefObject<StudentRowActions>;
 }) {
@@ -103,10 +106,12 @@ export function StudentRowMenu({
           {t("contact")}
         </DropdownMenuItem>
         <DropdownMenuSeparator />
-        <DropdownMenuItem variant="destructive" onSelect={() => actions.remove(student)}>
-          <Trash2 aria-hidden />
-          {t("deleteStudent")}
-        </DropdownMenuItem>
+        {deletable ? (
+          <DropdownMenuItem variant="destructive" onSelect={() => actions.remove(student)}>
+            <Trash2 aria-hidden />
+            {t("deleteStudent")}
+          </DropdownMenuItem>
+        ) : null}
         {/* A student in no class or group has no unit to be removed from. */}
         <DropdownMenuItem
           className="text-warning focus:bg-warning-soft [&_svg]:text-warning!"
