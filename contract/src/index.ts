@@ -10,6 +10,7 @@ import { common } from "./common";
 import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
+import { inbox } from "./inbox";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
@@ -37,6 +38,7 @@ export * from "./contact";
 export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
+export * from "./inbox";
 export * from "./location";
 export * from "./notifications";
 export * from "./operation";
@@ -78,6 +80,7 @@ export const operations = indexByPath(
   ...classroomList,
   ...calendar,
   ...studentPayment,
+  ...inbox,
 );
 
 export type Operations = typeof operations;

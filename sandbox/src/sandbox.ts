@@ -8,7 +8,7 @@ import { type Database, openDatabase } from "./database/open";
 import { persistentSecret } from "./database/secrets";
 import { type Fetch, routeByHost } from "./hosts";
 import { probeRoutes } from "./probe";
-import { createChangeFeed } from "./realtime/change-feed";
+import { type ChangeFeed, createChangeFeed } from "./realtime/change-feed";
 import type { Release } from "./release";
 import { seedDatabase } from "./seed/seed";
 import { storageRoutes } from "./storage/routes";
@@ -34,6 +34,8 @@ export interface RunningSandbox {
   port: number;
   origins: Origins & { probe: string };
   db: Database;
+  /** Where writes behind the live queries are told. */
+  changes: ChangeFeed;
   close(): Promise<void>;
 }
 
@@ -82,6 +84,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       port,
       origins,
       db: database.db,
+      changes: environment.changes,
       close: async () => {
         const closed = once(server, "close");
         server.close();

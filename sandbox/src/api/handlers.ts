@@ -28,6 +28,14 @@ import { createContactRequest } from "./contact";
 import type { SandboxContexts } from "./context";
 import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
+import {
+  deleteMessage,
+  editMessage,
+  getContactByUsers,
+  getContacts,
+  getMessages,
+  sendMessage,
+} from "./inbox";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
@@ -159,4 +167,10 @@ export const handlers: Handlers<SandboxContexts> = {
   "/payment/search-classrooms": searchClassrooms,
   "/payment/get-packs": getPacks,
   "/payment/create-payment": createPayment,
+  "/inbox/get-contacts": getContacts,
+  "/inbox/get-messages": getMessages,
+  "/inbox/send-message": sendMessage,
+  "/inbox/edit-message": editMessage,
+  "/inbox/delete-message": deleteMessage,
+  "/common/get-contact-by-users": getContactByUsers,
 };
