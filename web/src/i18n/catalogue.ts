@@ -16,6 +16,7 @@ import type desktopRelease from "../../messages/en/desktopRelease.json";
 import type feedback from "../../messages/en/feedback.json";
 import type fingerprint from "../../messages/en/fingerprint.json";
 import type general from "../../messages/en/general.json";
+import type inbox from "../../messages/en/inbox.json";
 import type Login from "../../messages/en/Login.json";
 import type landing from "../../messages/en/landing.json";
 import type listsTable from "../../messages/en/listsTable.json";
@@ -97,6 +98,7 @@ export type Catalogue = {
   staffProfile: typeof staffProfile;
   schools: typeof schools;
   createSchool: typeof createSchool;
+  inbox: typeof inbox;
 };
 
 export const namespaces = [
@@ -147,6 +149,7 @@ export const namespaces = [
   "staffProfile",
   "schools",
   "createSchool",
+  "inbox",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
