@@ -99,7 +99,7 @@ export function ChatPane({
                 </Button>
               </div>
             ) : null}
-            <ol className="grid gap-1.5">
+            <ol aria-label={t("messages")} className="grid gap-1.5">
               {messages.map((message, index) => (
                 <Fragment key={message._id}>
                   {startsDay(messages, index) ? (

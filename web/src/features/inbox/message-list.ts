@@ -10,7 +10,7 @@ export function isTemporary(message: InboxMessage): boolean {
 export function temporaryMessage(fields: {
   owner: string;
   content: string;
-  attachment: string[];
+  attachment: InboxMessage["attachment"];
   relationship: string;
   now: number;
 }): InboxMessage {

@@ -2,7 +2,7 @@
 
 import { useLocale } from "next-intl";
 import { type Dispatch, type SetStateAction, useState } from "react";
-import { uploadAttachment } from "@/lib/uploads";
+import { attachmentTypeOf, contentTypeOf, uploadAttachment } from "@/lib/uploads";
 import { postMessage } from "./inbox-calls";
 import type { InboxContact } from "./inbox-records";
 import { addTemporary, dropFailedSend, type InboxLists, temporaryMessage } from "./message-list";
@@ -74,7 +74,14 @@ export function useMessageSender({
       const temporary = temporaryMessage({
         owner: userId,
         content,
-        attachment,
+        // Until the server's copy replaces it, the message shows the files from this computer.
+        attachment: taken.map(({ file }, index) => ({
+          _id: attachment[index] ?? "",
+          url: URL.createObjectURL(file),
+          title: file.name,
+          type: attachmentTypeOf(contentTypeOf(file)),
+          size: file.size,
+        })),
         relationship: open._id,
         now: Date.now(),
       });
