@@ -1,8 +1,8 @@
 import { and, asc, eq, isNull, notInArray } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
-import { attachments, conversations, messages, people, storedObjects } from "../database/schema";
-import { onePagePdf } from "./student-documents";
+import { conversations, messages, people } from "../database/schema";
+import { onePagePdf, storePdf } from "./student-documents";
 
 const day = 86_400_000;
 const minute = 60_000;
@@ -96,31 +96,12 @@ export function seedOutingConversation(
     "Visite du musee du Bardo",
     "Signature du parent :",
   ]);
-  const objectName = `${formAt}_autorisation-de-sortie.pdf`;
-  db.insert(storedObjects)
-    .values({
-      name: objectName,
-      schoolId: school.id,
-      contentType: "application/pdf",
-      size: bytes.length,
-      bytes,
-      storedAt: formAt,
-    })
-    .run();
-  const formId = newId();
-  db.insert(attachments)
-    .values({
-      id: formId,
-      schoolId: school.id,
-      accountId: school.accountId,
-      objectName,
-      url: objectName,
-      title: "autorisation-de-sortie.pdf",
-      type: "document",
-      size: bytes.length,
-      createdAt: formAt,
-    })
-    .run();
+  const formId = storePdf(db, school, {
+    objectName: `${formAt}_autorisation-de-sortie.pdf`,
+    title: "autorisation-de-sortie.pdf",
+    bytes,
+    at: formAt,
+  });
 
   outing.forEach((lines, dayIndex) => {
     const dayStart = startedAt + dayIndex * day + 9 * 60 * minute;
