@@ -112,6 +112,38 @@ describe("the inbox", () => {
     await page.waitShown("button", `Download ${fileName}`);
   });
 
+  test("older messages come in above without moving the reader's place", async () => {
+    const page = controls(kelto);
+    const { reply } = await sandbox.call(
+      "/inbox/get-contacts",
+      { keyword: ":teacher", paginationOpts: { numItems: 10, cursor: null } },
+      token,
+    );
+    const contacts = (reply as { payload?: { contacts?: Contact[] } }).payload?.contacts ?? [];
+    // The seeded outing's conversation is longer than one page.
+    const long = contacts.find((contact) =>
+      [contact.userA, contact.userB].some((party) => party.userType === "teacher"),
+    );
+    await visit(kelto, `/en/u/inbox/?contactId=${long?._id}`);
+    await page.click("button", "Load older messages", 20_000);
+    await kelto.waitFor(pageHolds("Bonjour, pouvons-nous parler de la sortie au musée du Bardo ?"), 20_000);
+    await kelto.screenshot("inbox-older");
+    // The message that was on top before is still in view; the older ones are above it.
+    const inView = await kelto.run<boolean[]>(
+      `const list = document.querySelector('[aria-label="Messages"]').parentElement;
+       const frame = list.getBoundingClientRect();
+       return arguments[0].map((text) => {
+         const box = [...list.querySelectorAll("p")].find((p) => p.innerText === text).getBoundingClientRect();
+         return box.bottom > frame.top && box.top < frame.bottom;
+       });`,
+      [
+        "Je demande à M. Khelifi s'il est disponible.",
+        "Bonjour, pouvons-nous parler de la sortie au musée du Bardo ?",
+      ],
+    );
+    expect(inView).toEqual([true, false]);
+  });
+
   test("reads right to left in Arabic and in the dark", async () => {
     const conversation = await parentConversation();
     await kelto.run(`localStorage.setItem("theme", "dark");`);

@@ -70,7 +70,9 @@ export function ChatPane({
         </Button>
         <PartyAvatar party={party} />
         <div className="min-w-0">
-          <h2 className="truncate text-sm font-semibold">{displayName(party)}</h2>
+          <h2 dir="auto" className="truncate text-start text-sm font-semibold">
+            {displayName(party)}
+          </h2>
           <p className="text-xs text-muted-foreground">
             {online ? t("online") : type === undefined ? "" : t(`userTypes.${type}`)}
           </p>

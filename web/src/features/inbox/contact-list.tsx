@@ -77,7 +77,7 @@ export function ContactList({ inbox, userId }: { inbox: Inbox; userId: string })
             <h2 id="inbox-active-chat" className="px-2 pb-1 text-xs font-medium text-muted-foreground">
               {t("activeChat")}
             </h2>
-            <ContactRow contact={open} userId={userId} selected onSelect={() => undefined} />
+            <ContactRow contact={open} userId={userId} />
           </section>
         ) : null}
         {contactPaging.loading && inbox.lists.contacts.length === 0 ? (
@@ -115,37 +115,47 @@ export function ContactList({ inbox, userId }: { inbox: Inbox; userId: string })
   );
 }
 
+/** A conversation's row; the open one (without `onSelect`) is shown, not chosen again. */
 function ContactRow({
   contact,
   userId,
-  selected = false,
   onSelect,
 }: {
   contact: InboxContact;
   userId: string;
-  selected?: boolean;
-  onSelect: () => void;
+  onSelect?: () => void;
 }) {
   const party = otherParty(contact, userId);
   const last = contact.lastMessage ?? null;
-  return (
-    <button
-      type="button"
-      onClick={onSelect}
-      aria-current={selected ? "true" : undefined}
-      className={cn(
-        "flex w-full items-center gap-3 rounded-md px-2 py-2 text-start focus-visible:outline-2 focus-visible:outline-ring",
-        selected ? "bg-primary-soft" : "hover:bg-accent",
-      )}
-    >
+  const content = (
+    <>
       <PartyAvatar party={party} />
       <span className="grid min-w-0 flex-1 gap-0.5">
         <span className="flex items-baseline gap-2">
-          <span className="min-w-0 flex-1 truncate text-sm font-medium">{displayName(party)}</span>
+          <span dir="auto" className="min-w-0 flex-1 truncate text-start text-sm font-medium">
+            {displayName(party)}
+          </span>
           {last !== null ? <MessageAgeLabel createdAt={last._creationTime} /> : null}
         </span>
         <Preview message={last} />
       </span>
+    </>
+  );
+  const classes = "flex w-full items-center gap-3 rounded-md px-2 py-2 text-start";
+  if (onSelect === undefined) {
+    return (
+      <div aria-current="true" className={cn(classes, "bg-primary-soft")}>
+        {content}
+      </div>
+    );
+  }
+  return (
+    <button
+      type="button"
+      onClick={onSelect}
+      className={cn(classes, "hover:bg-accent focus-visible:outline-2 focus-visible:outline-ring")}
+    >
+      {content}
     </button>
   );
 }
@@ -176,5 +186,9 @@ function Preview({ message }: { message: InboxMessage | null }) {
       </span>
     );
   }
-  return <span className={cn(classes, "block")}>{message.content}</span>;
+  return (
+    <span dir="auto" className={cn(classes, "block text-start")}>
+      {message.content}
+    </span>
+  );
 }

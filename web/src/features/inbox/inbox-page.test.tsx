@@ -125,7 +125,7 @@ describe("the conversation list", () => {
     query = new URLSearchParams({ userId: "p-c9" });
     renderPage();
     const active = await screen.findByRole("region", { name: "Active chat" });
-    expect(within(active).getByRole("button", { name: /Yacine Benali/ })).toBeTruthy();
+    expect(within(active).getByText("Yacine Benali")).toBeTruthy();
     expect(callsTo("/common/get-contact-by-users")[0]?.body).toEqual({ targetUserId: "p-c9" });
     await waitFor(() => expect(callsTo("/inbox/get-messages")[0]?.body).toMatchObject({ contactId: "c9" }));
   });

@@ -81,10 +81,13 @@ export function MessageBubble({
               </Button>
             </form>
           ) : message.content !== "" ? (
-            <p className="break-words whitespace-pre-wrap">{message.content}</p>
+            <p dir="auto" className="text-start break-words whitespace-pre-wrap">
+              {message.content}
+            </p>
           ) : null}
           {message.attachment.length > 0 ? (
-            <div className={cn(own && "[&_a]:text-primary-foreground")}>
+            // Files keep the card's colours, so their details stay readable on the accent colour.
+            <div className={cn(own && "rounded-lg bg-card p-1 text-foreground")}>
               <AttachmentViewer attachments={message.attachment} imageGrid="message" />
             </div>
           ) : null}
