@@ -69,6 +69,7 @@ describe("the inbox", () => {
     const conversation = await parentConversation();
     await visit(kelto, "/en/u/inbox/");
     await kelto.waitFor(pageHolds("Select a conversation to start messaging"), 20_000);
+    await kelto.screenshot("inbox-start");
     await page.click("button", new RegExp(conversation.name));
     await kelto.waitFor(`location.search === "?contactId=${conversation.id}"`, 10_000);
     await kelto.waitFor(pageHolds("Active chat"), 10_000);

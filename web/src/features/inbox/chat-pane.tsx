@@ -70,8 +70,8 @@ export function ChatPane({
         </Button>
         <PartyAvatar party={party} />
         <div className="min-w-0">
-          <h2 dir="auto" className="truncate text-start text-sm font-semibold">
-            {displayName(party)}
+          <h2 className="truncate text-sm font-semibold">
+            <bdi>{displayName(party)}</bdi>
           </h2>
           <p className="text-xs text-muted-foreground">
             {online ? t("online") : type === undefined ? "" : t(`userTypes.${type}`)}

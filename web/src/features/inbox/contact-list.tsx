@@ -132,8 +132,8 @@ function ContactRow({
       <PartyAvatar party={party} />
       <span className="grid min-w-0 flex-1 gap-0.5">
         <span className="flex items-baseline gap-2">
-          <span dir="auto" className="min-w-0 flex-1 truncate text-start text-sm font-medium">
-            {displayName(party)}
+          <span className="min-w-0 flex-1 truncate text-sm font-medium">
+            <bdi>{displayName(party)}</bdi>
           </span>
           {last !== null ? <MessageAgeLabel createdAt={last._creationTime} /> : null}
         </span>
@@ -187,8 +187,8 @@ function Preview({ message }: { message: InboxMessage | null }) {
     );
   }
   return (
-    <span dir="auto" className={cn(classes, "block text-start")}>
-      {message.content}
+    <span className={cn(classes, "block")}>
+      <bdi>{message.content}</bdi>
     </span>
   );
 }

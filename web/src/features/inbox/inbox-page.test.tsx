@@ -65,6 +65,7 @@ const history = [
 
 type Call = { path: string; body: Record<string, unknown> };
 let calls: Call[] = [];
+/** The refusal the next write gets, if any. */
 let refuseSend: string | null = null;
 
 beforeEach(() => {
@@ -85,6 +86,10 @@ beforeEach(() => {
     if (path === "/inbox/get-messages") return ok({ messages: history, cursor: null, isDone: true });
     if (path === "/common/get-contact-by-users") return ok(contact("c9", "Yacine"));
     if (path === "/inbox/send-message") {
+      if (refuseSend !== null) throw new RequestError(refuseSend, "business", 200);
+      return ok();
+    }
+    if (path === "/inbox/edit-message" || path === "/inbox/delete-message") {
       if (refuseSend !== null) throw new RequestError(refuseSend, "business", 200);
       return ok();
     }
@@ -216,5 +221,34 @@ describe("sending", () => {
     expect(within(screen.getByRole("list", { name: "Messages" })).queryByText("Signed form")).toBeNull();
     // The conversation's preview is its last message again.
     expect(screen.getByRole("region", { name: "Active chat" }).textContent).toContain("Hello from Amina");
+  });
+});
+
+describe("editing and deleting", () => {
+  it("edits an own message with the trimmed text and deletes it once the server agrees", async () => {
+    const user = await openAmina();
+    const messages = screen.getByRole("list", { name: "Messages" });
+    await user.click(within(messages).getByRole("button", { name: "Edit message" }));
+    const field = screen.getByRole("textbox", { name: "Message text" });
+    await user.clear(field);
+    await user.type(field, "  Our corrected answer  {Enter}");
+    expect(callsTo("/inbox/edit-message")[0]?.body).toEqual({
+      messageId: "m2",
+      messageData: { content: "Our corrected answer" },
+    });
+    const edited = (await within(messages).findByText("Our corrected answer")).closest("li") as HTMLElement;
+    expect(within(edited).getByText("edited")).toBeTruthy();
+
+    refuseSend = "This message does not exist or is not yours.";
+    await user.click(within(edited).getByRole("button", { name: "Delete message" }));
+    await waitFor(() => expect(callsTo("/inbox/delete-message")).toHaveLength(1));
+    expect(within(messages).getByText("Our corrected answer")).toBeTruthy();
+    refuseSend = null;
+    await user.click(within(edited).getByRole("button", { name: "Delete message" }));
+    await waitFor(() => expect(within(messages).queryByText("Our corrected answer")).toBeNull());
+    expect(callsTo("/inbox/delete-message").map((call) => call.body)).toEqual([
+      { messageId: "m2" },
+      { messageId: "m2" },
+    ]);
   });
 });
