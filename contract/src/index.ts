@@ -1,5 +1,6 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
+import { attendanceSheet } from "./attendance-sheet";
 import { auth } from "./auth";
 import { branches } from "./branches";
 import { calendar } from "./calendar";
@@ -27,10 +28,12 @@ import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
+export * from "./attendance-sheet";
 export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
+export * from "./class-unit";
 export * from "./classroom";
 export * from "./classroom-list";
 export * from "./common";
@@ -81,6 +84,7 @@ export const operations = indexByPath(
   ...calendar,
   ...studentPayment,
   ...inbox,
+  ...attendanceSheet,
 );
 
 export type Operations = typeof operations;

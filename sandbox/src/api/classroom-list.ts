@@ -2,6 +2,7 @@ import type { TeachingUnit } from "@kelto/contract";
 import { and, asc, eq, isNotNull, isNull, sql } from "drizzle-orm";
 import { classrooms, groups, schools } from "../database/schema";
 import { schoolShapes } from "../seed/catalogue";
+import { readClassroom, readGroup } from "./class-unit";
 import type { Call, Reply } from "./context";
 import { schoolTexts } from "./school-texts";
 
@@ -14,12 +15,23 @@ function offsetOf(cursor: string | null): number | undefined {
 
 const likePattern = (keyword: string) => `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 
-/** A page of the school's classes (flat) or groups (grouped), by title. */
+/** A page of the school's classes (flat) or groups (grouped), by title; or one of them by id. */
 export function getClassrooms({
   body,
   context,
 }: Call<"/classroom/get-classrooms">): Reply<"/classroom/get-classrooms"> {
-  const offset = offsetOf(body.pagination.cursor);
+  if (body.classroomId || body.groupId) {
+    const classroom = body.classroomId
+      ? readClassroom(context.db, context.schoolId, body.classroomId)
+      : undefined;
+    const group = body.groupId ? readGroup(context.db, context.schoolId, body.groupId) : undefined;
+    if (classroom === undefined && group === undefined) {
+      return { status: "error", message: schoolTexts.unitMissing(context.locale) };
+    }
+    return { status: "success", payload: { ...(classroom && { classroom }), ...(group && { group }) } };
+  }
+  const pagination = body.pagination ?? { cursor: null, numItems: 50 };
+  const offset = offsetOf(pagination.cursor);
   if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   const school = context.db
     .select({ type: schools.schoolType })
@@ -44,11 +56,11 @@ export function getClassrooms({
       ),
     )
     .orderBy(asc(table.title), asc(table.id))
-    .limit(body.pagination.numItems + 1)
+    .limit(pagination.numItems + 1)
     .offset(offset)
     .all();
-  const page: TeachingUnit[] = rows.slice(0, body.pagination.numItems);
-  const isDone = rows.length <= body.pagination.numItems;
+  const page: TeachingUnit[] = rows.slice(0, pagination.numItems);
+  const isDone = rows.length <= pagination.numItems;
   const cursor = isDone ? null : Buffer.from(String(offset + page.length)).toString("base64url");
   return {
     status: "success",

@@ -1,5 +1,6 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
+import { getAttendanceSheet } from "./attendance-sheet";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { changePin, getBranches, verifyPin } from "./branches";
 import {
@@ -162,6 +163,7 @@ export const handlers: Handlers<SandboxContexts> = {
   "/attendance/get-attendance-event": getAttendanceEvent,
   "/attendance/get-attendance-student": getAttendanceStudent,
   "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/attendance/get-attendance-sheet": getAttendanceSheet,
   "/classroom/get-school-subjects": getSchoolSubjects,
   "/payment/search-student-payment": searchStudentPayment,
   "/payment/search-classrooms": searchClassrooms,

@@ -6,6 +6,12 @@ const money = (amount: number, locale: Locale) =>
   `${amount.toLocaleString(locale === "ar" ? "ar-DZ" : locale === "fr" ? "fr-FR" : "en-GB")} ${locale === "ar" ? "دج" : "DA"}`;
 
 export const schoolTexts = {
+  unitMissing: (locale: Locale) =>
+    ({
+      en: "This class does not exist or belongs to another school.",
+      fr: "Cette classe n'existe pas ou appartient à une autre école.",
+      ar: "هذا القسم غير موجود أو يتبع مدرسة أخرى.",
+    })[locale],
   cursorInvalid: (locale: Locale) =>
     ({
       en: "This page of the list is no longer valid. Start again from the first page.",

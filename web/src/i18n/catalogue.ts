@@ -4,6 +4,7 @@ import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
+import type classDetail from "../../messages/en/classDetail.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
@@ -99,6 +100,7 @@ export type Catalogue = {
   schools: typeof schools;
   createSchool: typeof createSchool;
   inbox: typeof inbox;
+  classDetail: typeof classDetail;
 };
 
 export const namespaces = [
@@ -150,6 +152,7 @@ export const namespaces = [
   "schools",
   "createSchool",
   "inbox",
+  "classDetail",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
