@@ -13,6 +13,12 @@ import { dateLocaleOf, messageAge } from "./message-times";
 import { PartyAvatar } from "./party-avatar";
 import type { Inbox } from "./use-inbox";
 
+/**
+ * A name or text in its own direction, aligned as the page is: a long French preview in Arabic is
+ * cut at its own end, not at its start.
+ */
+const ownDirection = "[text-align:match-parent]";
+
 /** The conversation list: search, refresh, filters, the open conversation apart, then the others. */
 export function ContactList({ inbox, userId }: { inbox: Inbox; userId: string }) {
   const t = useTranslations("inbox");
@@ -132,8 +138,8 @@ function ContactRow({
       <PartyAvatar party={party} />
       <span className="grid min-w-0 flex-1 gap-0.5">
         <span className="flex items-baseline gap-2">
-          <span className="min-w-0 flex-1 truncate text-sm font-medium">
-            <bdi>{displayName(party)}</bdi>
+          <span dir="auto" className={cn("min-w-0 flex-1 truncate text-sm font-medium", ownDirection)}>
+            {displayName(party)}
           </span>
           {last !== null ? <MessageAgeLabel createdAt={last._creationTime} /> : null}
         </span>
@@ -187,8 +193,8 @@ function Preview({ message }: { message: InboxMessage | null }) {
     );
   }
   return (
-    <span className={cn(classes, "block")}>
-      <bdi>{message.content}</bdi>
+    <span dir="auto" className={cn(classes, "block", ownDirection)}>
+      {message.content}
     </span>
   );
 }
