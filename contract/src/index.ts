@@ -13,6 +13,7 @@ import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
 import { markOperations } from "./marks";
+import { inbox } from "./inbox";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
@@ -43,6 +44,7 @@ export * from "./contact";
 export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
+export * from "./inbox";
 export * from "./location";
 export * from "./marks";
 export * from "./notifications";
@@ -85,6 +87,7 @@ export const operations = indexByPath(
   ...classroomList,
   ...calendar,
   ...studentPayment,
+  ...inbox,
   ...attendanceSheet,
   ...markOperations,
   ...classDetail,

@@ -46,6 +46,13 @@ import {
   updateMark,
   updateStudentMark,
 } from "./marks";
+  deleteMessage,
+  editMessage,
+  getContactByUsers,
+  getContacts,
+  getMessages,
+  sendMessage,
+} from "./inbox";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
@@ -191,4 +198,10 @@ export const handlers: Handlers<SandboxContexts> = {
   "/classroom/update-group-subject": updateGroupSubject,
   "/classroom/delete-group-subject": deleteGroupSubject,
   "/payment/get-payment": getPayment,
+  "/inbox/get-contacts": getContacts,
+  "/inbox/get-messages": getMessages,
+  "/inbox/send-message": sendMessage,
+  "/inbox/edit-message": editMessage,
+  "/inbox/delete-message": deleteMessage,
+  "/common/get-contact-by-users": getContactByUsers,
 };

@@ -5,6 +5,7 @@ import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { seedBranches } from "./branches";
+import { seedOutingConversation } from "./inbox";
 import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
@@ -94,4 +95,5 @@ function addSchool(
   );
   seedStudentDocuments(db, { id: schoolId, accountId, name: demo.name }, now);
   seedReceiptExtras(db, schoolId, now, seed);
+  if (size === demoSize) seedOutingConversation(db, { id: schoolId, accountId, name: demo.name }, now);
 }

@@ -31,6 +31,40 @@ export function onePagePdf(lines: readonly string[]): Buffer {
   return Buffer.from(body, "latin1");
 }
 
+/** Puts a PDF into the school's storage as one of its attachments; returns the attachment's id. */
+export function storePdf(
+  db: Queries,
+  school: { id: string; accountId: string },
+  file: { objectName: string; title: string; bytes: Buffer; at: number },
+): string {
+  db.insert(storedObjects)
+    .values({
+      name: file.objectName,
+      schoolId: school.id,
+      contentType: "application/pdf",
+      size: file.bytes.length,
+      bytes: file.bytes,
+      storedAt: file.at,
+    })
+    .run();
+  const attachmentId = newId();
+  db.insert(attachments)
+    .values({
+      id: attachmentId,
+      schoolId: school.id,
+      accountId: school.accountId,
+      objectName: file.objectName,
+      // The address is made from the object's name when read, at whatever port the sandbox serves.
+      url: file.objectName,
+      title: file.title,
+      type: "document",
+      size: file.bytes.length,
+      createdAt: file.at,
+    })
+    .run();
+  return attachmentId;
+}
+
 /** The school's first students each get a certificate of enrolment among their documents. */
 export function seedStudentDocuments(
   db: Queries,
@@ -52,32 +86,12 @@ export function seedStudentDocuments(
       `${student.name} ${student.last}`,
       `Matricule ${student.username}`,
     ]);
-    const objectName = `${createdAt}_certificat-${student.username}.pdf`;
-    db.insert(storedObjects)
-      .values({
-        name: objectName,
-        schoolId: school.id,
-        contentType: "application/pdf",
-        size: bytes.length,
-        bytes,
-        storedAt: createdAt,
-      })
-      .run();
-    const attachmentId = newId();
-    db.insert(attachments)
-      .values({
-        id: attachmentId,
-        schoolId: school.id,
-        accountId: school.accountId,
-        objectName,
-        // The address is made from the object's name when read, at whatever port the sandbox serves.
-        url: objectName,
-        title: "certificat-de-scolarite.pdf",
-        type: "document",
-        size: bytes.length,
-        createdAt,
-      })
-      .run();
+    const attachmentId = storePdf(db, school, {
+      objectName: `${createdAt}_certificat-${student.username}.pdf`,
+      title: "certificat-de-scolarite.pdf",
+      bytes,
+      at: createdAt,
+    });
     db.insert(userDocuments)
       .values({
         id: newId(),

@@ -18,6 +18,7 @@ import type desktopRelease from "../../messages/en/desktopRelease.json";
 import type feedback from "../../messages/en/feedback.json";
 import type fingerprint from "../../messages/en/fingerprint.json";
 import type general from "../../messages/en/general.json";
+import type inbox from "../../messages/en/inbox.json";
 import type Login from "../../messages/en/Login.json";
 import type landing from "../../messages/en/landing.json";
 import type listsTable from "../../messages/en/listsTable.json";
@@ -99,6 +100,7 @@ export type Catalogue = {
   staffProfile: typeof staffProfile;
   schools: typeof schools;
   createSchool: typeof createSchool;
+  inbox: typeof inbox;
   classDetail: typeof classDetail;
   classMarks: typeof classMarks;
 };
@@ -151,6 +153,7 @@ export const namespaces = [
   "staffProfile",
   "schools",
   "createSchool",
+  "inbox",
   "classDetail",
   "classMarks",
 ] as const satisfies readonly (keyof Catalogue)[];

@@ -15,6 +15,8 @@ export type AttachmentViewerProps = {
   attachments: readonly AttendanceAttachment[];
   /** Replaces the file download, for screens that keep files elsewhere (tests, the inbox's own store). */
   onDownload?: (attachment: ShownAttachment) => void;
+  /** "row": four tiles across; "message": one tile for a single picture, else two columns. */
+  imageGrid?: "row" | "message";
 };
 
 const gridLimit = 4;
@@ -23,7 +25,7 @@ const gridLimit = 4;
  * A justification's documents: pictures as a grid of at most four opening a full-screen viewer,
  * videos as players, and other files as rows with their format, size and a download button.
  */
-export function AttachmentViewer({ attachments, onDownload }: AttachmentViewerProps) {
+export function AttachmentViewer({ attachments, onDownload, imageGrid = "row" }: AttachmentViewerProps) {
   const t = useTranslations("calendar.attachments");
   const shown = useMemo(
     () =>
@@ -46,7 +48,15 @@ export function AttachmentViewer({ attachments, onDownload }: AttachmentViewerPr
   return (
     <div className="grid gap-3">
       {images.length > 0 ? (
-        <ul className="grid grid-cols-4 gap-2">
+        <ul
+          className={
+            imageGrid === "row"
+              ? "grid grid-cols-4 gap-2"
+              : images.length === 1
+                ? "grid w-64 max-w-full grid-cols-1"
+                : "grid w-64 max-w-full grid-cols-2 gap-1.5"
+          }
+        >
           {images.slice(0, gridLimit).map((image, index) => (
             <li key={image.key}>
               <button
@@ -159,7 +169,12 @@ function ImageViewer({
               </Button>
             </DialogPrimitive.Close>
           </div>
-          <div className="relative flex min-h-0 flex-1 items-center justify-center p-4">
+          {/* biome-ignore lint/a11y/noStaticElementInteractions: the close button and Escape do the same for keyboards */}
+          {/* biome-ignore lint/a11y/useKeyWithClickEvents: the close button and Escape do the same for keyboards */}
+          <div
+            className="relative flex min-h-0 flex-1 items-center justify-center p-4"
+            onClick={(event) => event.target === event.currentTarget && onIndexChange(null)}
+          >
             {image ? (
               // biome-ignore lint/performance/noImgElement: the export has no image optimiser
               <img src={image.url} alt={image.title} className="max-h-full max-w-full object-contain" />
