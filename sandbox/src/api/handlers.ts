@@ -37,6 +37,14 @@ import type { SandboxContexts } from "./context";
 import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
 import {
+  deleteMessage,
+  editMessage,
+  getContactByUsers,
+  getContacts,
+  getMessages,
+  sendMessage,
+} from "./inbox";
+import {
   createMark,
   deleteMark,
   getClassroomMarksSheet,
@@ -46,13 +54,6 @@ import {
   updateMark,
   updateStudentMark,
 } from "./marks";
-  deleteMessage,
-  editMessage,
-  getContactByUsers,
-  getContacts,
-  getMessages,
-  sendMessage,
-} from "./inbox";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
