@@ -15,6 +15,7 @@ import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
 import { parents } from "./parents";
 import { paymentOut } from "./payment-out";
+import { postOperations } from "./posts";
 import { profile } from "./profile";
 import { receiptOperations } from "./receipts";
 import { staff } from "./staff";
@@ -43,6 +44,7 @@ export * from "./operation";
 export * from "./own-profile";
 export * from "./parents";
 export * from "./payment-out";
+export * from "./posts";
 export * from "./profile";
 export * from "./receipts";
 export * from "./school-types";
@@ -78,6 +80,7 @@ export const operations = indexByPath(
   ...classroomList,
   ...calendar,
   ...studentPayment,
+  ...postOperations,
 );
 
 export type Operations = typeof operations;
