@@ -4,6 +4,7 @@ import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
+import type classPosts from "../../messages/en/classPosts.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
@@ -97,6 +98,7 @@ export type Catalogue = {
   staffProfile: typeof staffProfile;
   schools: typeof schools;
   createSchool: typeof createSchool;
+  classPosts: typeof classPosts;
 };
 
 export const namespaces = [
@@ -147,6 +149,7 @@ export const namespaces = [
   "staffProfile",
   "schools",
   "createSchool",
+  "classPosts",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
