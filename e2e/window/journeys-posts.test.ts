@@ -21,7 +21,7 @@ afterAll(async () => {
   await sandbox?.close();
 });
 
-type Unit = { _id: string };
+type Unit = { _id: string; type: "classroom" | "group" };
 type Post = {
   _id: string;
   type: string;
@@ -29,15 +29,20 @@ type Post = {
   options?: { title: string; isCorrect?: boolean }[];
 };
 
-async function someClassroom(): Promise<Unit> {
+/** The demo school's first class: a classroom of a flat school, a group of a grouped one. */
+async function someUnit(): Promise<Unit> {
   const { reply } = await sandbox.call(
     "/classroom/get-classrooms",
     { pagination: { cursor: null, numItems: 20 } },
     token,
   );
-  const found = (reply as { payload?: { classrooms?: Unit[] } }).payload?.classrooms?.[0];
-  if (found === undefined) throw new Error("the demo school has no classroom");
-  return found;
+  const payload = (reply as { payload?: { classrooms?: { _id: string }[]; groups?: { _id: string }[] } })
+    .payload;
+  const classroom = payload?.classrooms?.[0];
+  if (classroom !== undefined) return { _id: classroom._id, type: "classroom" };
+  const group = payload?.groups?.[0];
+  if (group !== undefined) return { _id: group._id, type: "group" };
+  throw new Error("the demo school has no class");
 }
 
 async function feed(unitId: string): Promise<Post[]> {
@@ -63,8 +68,8 @@ test("a quiz is published and commented on, and a like the platform never got is
   timeout: 180_000,
 }, async () => {
   const page = controls(kelto);
-  const unit = await someClassroom();
-  await visit(kelto, `/en/u/classes/class/?_id=${unit._id}&type=classroom&tab=posts`);
+  const unit = await someUnit();
+  await visit(kelto, `/en/u/classes/class/?_id=${unit._id}&type=${unit.type}&tab=posts`);
   await page.click("button", "Add Post");
   await page.waitShown("dialog", "Create New Post");
 
@@ -96,6 +101,14 @@ test("a quiz is published and commented on, and a like the platform never got is
   // The newest post comes first: its comments open in the drawer.
   await page.click("button", "Comments");
   await page.waitShown("dialog", /Comments/);
+  // The drawer slides in; its field takes keys once it has arrived.
+  await kelto.waitFor(
+    `(() => { const field = document.querySelector('[role=dialog] input[aria-label="Write a comment..."]');
+      if (!field) return false; const box = field.getBoundingClientRect();
+      return box.left >= 0 && box.right <= window.innerWidth && !field.disabled; })()`,
+    10_000,
+  );
+  await kelto.screenshot("journey-posts-drawer");
   await page.fill("Write a comment...", `${comment}\uE007`);
   await kelto.waitFor(
     `document.querySelector("[role=dialog]")?.innerText.includes(${JSON.stringify(comment)})`,
@@ -110,7 +123,8 @@ test("a quiz is published and commented on, and a like the platform never got is
     comment,
   );
   await kelto.screenshot("journey-posts-comments");
-  await page.click("button", "Close");
+  // The drawer's own close button (a toast has one too).
+  await kelto.run(`document.querySelector('[role=dialog] button[aria-label="Close"]').click();`);
   await page.waitGone("dialog", /Comments/);
 
   // The platform stops answering: the like shows, the request fails, the like is taken back.
