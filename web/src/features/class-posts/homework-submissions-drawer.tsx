@@ -14,7 +14,7 @@ import { postDate } from "./post-dates";
 import { PersonAvatar, personName } from "./post-person";
 import { PostText } from "./post-text";
 import { readPayload } from "./read-page";
-import { useDrawerList } from "./use-drawer-list";
+import { drawerPage, useDrawerList } from "./use-drawer-list";
 
 /** When a submission was made: `createdAt`, else `_creationTime`. */
 export const submittedAt = (submission: HomeworkSubmission): number | null =>
@@ -55,11 +55,7 @@ export function HomeworkSubmissionsDrawer({
         pagination: { numItems: 20, cursor },
       });
       if (payload === null) return null;
-      return {
-        items: payload.homeworks ?? [],
-        cursor: payload.cursor ?? null,
-        isDone: payload.isDone ?? true,
-      };
+      return drawerPage(payload.homeworks, payload);
     },
     homeworkId,
   );
@@ -69,10 +65,7 @@ export function HomeworkSubmissionsDrawer({
       onOpenChange={onOpenChange}
       title={t("title")}
       emptyText={t("none")}
-      count={list.items.length}
-      loading={list.loading}
-      isDone={list.isDone}
-      onMore={list.more}
+      {...list.frame}
     >
       <ul className="grid gap-3">
         {list.items.map((submission) => (

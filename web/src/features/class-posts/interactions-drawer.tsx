@@ -7,7 +7,7 @@ import { useOperation } from "@/lib/request";
 import { DrawerFrame } from "./drawer-frame";
 import { PersonAvatar, personName } from "./post-person";
 import { readPayload } from "./read-page";
-import { useDrawerList } from "./use-drawer-list";
+import { drawerPage, useDrawerList } from "./use-drawer-list";
 
 /** Who liked a post. */
 export function InteractionsDrawer({
@@ -30,11 +30,7 @@ export function InteractionsDrawer({
         pagination: { numItems: 20, cursor },
       });
       if (payload === null) return null;
-      return {
-        items: payload.interactions ?? [],
-        cursor: payload.cursor ?? null,
-        isDone: payload.isDone ?? true,
-      };
+      return drawerPage(payload.interactions, payload);
     },
     postId,
   );
@@ -44,10 +40,7 @@ export function InteractionsDrawer({
       onOpenChange={onOpenChange}
       title={t("title")}
       emptyText={t("none")}
-      count={list.items.length}
-      loading={list.loading}
-      isDone={list.isDone}
-      onMore={list.more}
+      {...list.frame}
     >
       <ul className="grid gap-2">
         {list.items.map((person, index) => (

@@ -1,12 +1,13 @@
 "use client";
 
 import type { Post } from "@kelto/contract";
-import { useTranslations } from "next-intl";
+import { useFormatter, useTranslations } from "next-intl";
 import { cn } from "@/lib/class-names";
 
 /** A quiz's or poll's options as bars; before a choice is made, clicking one chooses it. */
 export function PostOptions({ post, onChoose }: { post: Post; onChoose?: (optionId: string) => void }) {
   const t = useTranslations("classPosts");
+  const format = useFormatter();
   const options = post.options ?? [];
   if (options.length === 0) return null;
   const chosen = post.hasSubmittedChoice ?? null;
@@ -33,13 +34,16 @@ export function PostOptions({ post, onChoose }: { post: Post; onChoose?: (option
                 )}
               />
               <span className="min-w-0 flex-1">
-                <span className="block text-sm font-medium">{option.title}</span>
+                <span dir="auto" className="block text-sm font-medium">
+                  {option.title}
+                </span>
                 {option.description ? (
                   <span className="block text-xs text-muted-foreground">{option.description}</span>
                 ) : null}
               </span>
               <span className="shrink-0 text-xs tabular-nums text-muted-foreground">
-                {t("votes", { count: option.count ?? 0 })} · {percentage}%
+                {t("votes", { count: option.count ?? 0 })} ·{" "}
+                {format.number(percentage / 100, { style: "percent" })}
               </span>
             </span>
           </>

@@ -7,7 +7,8 @@ import { contentPieces } from "./content-pieces";
 export function PostText({ content, className }: { content: string; className?: string }) {
   const pieces = useMemo(() => contentPieces(content), [content]);
   return (
-    <p className={className ?? "whitespace-pre-wrap break-words text-sm leading-relaxed"}>
+    // Each text takes its own direction: a French post reads left to right on an Arabic page.
+    <p dir="auto" className={className ?? "whitespace-pre-wrap break-words text-sm leading-relaxed"}>
       {pieces.map((piece, index) => {
         const key = `${index}:${piece.kind}`;
         switch (piece.kind) {

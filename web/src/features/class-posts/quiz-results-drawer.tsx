@@ -10,7 +10,7 @@ import { useOperation } from "@/lib/request";
 import { DrawerFrame } from "./drawer-frame";
 import { PersonAvatar, personName } from "./post-person";
 import { readPayload } from "./read-page";
-import { useDrawerList } from "./use-drawer-list";
+import { drawerPage, useDrawerList } from "./use-drawer-list";
 
 type View = "student" | "option";
 type Row = { view: "student"; item: QuizStudent } | { view: "option"; item: QuizOptionResult };
@@ -44,7 +44,7 @@ export function QuizResultsDrawer({
         view === "student"
           ? (payload.students ?? payload.submissions ?? []).map((item) => ({ view, item }))
           : (payload.options ?? []).map((item) => ({ view: "option", item }));
-      return { items, cursor: payload.cursor ?? null, isDone: payload.isDone ?? true };
+      return drawerPage(items, payload);
     },
     `${postId}:${view}`,
   );
@@ -55,10 +55,7 @@ export function QuizResultsDrawer({
       onOpenChange={onOpenChange}
       title={t("title")}
       emptyText={t("none")}
-      count={list.items.length}
-      loading={list.loading}
-      isDone={list.isDone}
-      onMore={list.more}
+      {...list.frame}
       toolbar={
         <SegmentedControl
           aria-label={t("title")}

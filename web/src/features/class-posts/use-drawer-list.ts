@@ -4,6 +4,14 @@ import { useCallback, useEffect, useRef, useState } from "react";
 
 export type DrawerPage<Item> = { items: Item[]; cursor: string | null; isDone: boolean } | null;
 
+/** A drawer's page from a reply: its items, its cursor, and done when the reply says so or omits it. */
+export function drawerPage<Item>(
+  items: Item[] | undefined,
+  payload: { cursor?: string | null; isDone?: boolean },
+): DrawerPage<Item> {
+  return { items: items ?? [], cursor: payload.cursor ?? null, isDone: payload.isDone ?? true };
+}
+
 /** A drawer's list: read from the start whenever it opens (or `restart` changes), then "Load More". */
 export function useDrawerList<Item>(
   open: boolean,
@@ -46,5 +54,7 @@ export function useDrawerList<Item>(
     setItems((shown) => shown.map((item) => (match(item) ? next(item) : item)));
   }, []);
 
-  return { items, isDone, loading, more, replace };
+  /** What the drawer frame shows of the list. */
+  const frame = { count: items.length, loading, isDone, onMore: more };
+  return { items, frame, replace };
 }
