@@ -16,12 +16,13 @@ export function ClassPostsTab({ unitId }: ClassTabProps) {
   const t = useTranslations("classPosts");
   const reading = useOperation(getPosts, { alert: false });
   const readPage = useCallback(
-    async (cursor: string | null, append: boolean) => {
+    async (cursor: string | null, append: boolean, wanted: () => boolean) => {
       const payload = await readPayload(reading.mutateAsync, {
         classroomId: unitId,
         pagination: { numItems: pageSize, cursor },
       });
-      if (payload === null) return null;
+      // A refresh started meanwhile: this page belongs to the list it replaced.
+      if (payload === null || !wanted()) return null;
       const paging = pagingOfReply(payload);
       postStore.putPosts(unitId, payload.posts ?? [], paging.cursor, paging.isDone, append);
       return paging;
@@ -47,13 +48,13 @@ export function ClassHomeworksTab({ unitId, kind }: ClassTabProps) {
   const group = useOperation(getGroupHomeworksQuizs, { alert: false });
   const key = homeworkKey(unitId);
   const readPage = useCallback(
-    async (cursor: string | null, append: boolean) => {
+    async (cursor: string | null, append: boolean, wanted: () => boolean) => {
       const pagination = { numItems: pageSize, cursor };
       const payload =
         kind === "group"
           ? await readPayload(group.mutateAsync, { groupId: unitId, pagination })
           : await readPayload(classroom.mutateAsync, { classroomId: unitId, pagination });
-      if (payload === null) return null;
+      if (payload === null || !wanted()) return null;
       const posts = payload.posts ?? payload.homeworks ?? payload.items ?? [];
       const paging = pagingOfReply(payload);
       postStore.putPosts(key, posts, paging.cursor, paging.isDone, append);

@@ -28,7 +28,7 @@ export type PostFeedProps = {
   title: string;
   description: string;
   /** Reads one page into the store under `listKey`; null when the read failed. */
-  readPage: (cursor: string | null, append: boolean) => Promise<PageReply>;
+  readPage: (cursor: string | null, append: boolean, wanted: () => boolean) => Promise<PageReply>;
   /** The homework tab: choosing does nothing there, homework shows "Submissions". */
   assignments?: boolean;
 };
@@ -71,7 +71,7 @@ export function PostFeed({
           <p className="text-sm text-muted-foreground">{description}</p>
         </div>
         <div className="flex gap-2">
-          <Button variant="outline" onClick={() => void first()} disabled={reads.loading === "first"}>
+          <Button variant="outline" onClick={() => void first()}>
             <RefreshCw className={reads.loading === "first" ? "animate-spin" : undefined} />
             {t("refresh")}
           </Button>

@@ -8,7 +8,9 @@ export type PageReply = { cursor: string | null; isDone: boolean } | null;
  * One list's reads: the first page, and "more" with the last cursor. A "more" asked for while one
  * runs is dropped; a first-page read always starts, and the replies of reads it replaced are ignored.
  */
-export function usePageReads(read: (cursor: string | null, append: boolean) => Promise<PageReply>) {
+export function usePageReads(
+  read: (cursor: string | null, append: boolean, wanted: () => boolean) => Promise<PageReply>,
+) {
   const [loading, setLoading] = useState<"first" | "more" | null>(null);
   const generation = useRef(0);
   const busy = useRef(false);
@@ -22,7 +24,8 @@ export function usePageReads(read: (cursor: string | null, append: boolean) => P
     busy.current = true;
     setLoading(append ? "more" : "first");
     try {
-      const page = await readRef.current(append ? cursor.current : null, append);
+      const wanted = () => mine === generation.current;
+      const page = await readRef.current(append ? cursor.current : null, append, wanted);
       if (page !== null && mine === generation.current) cursor.current = page.cursor;
     } finally {
       if (mine === generation.current) {
@@ -34,7 +37,5 @@ export function usePageReads(read: (cursor: string | null, append: boolean) => P
 
   const first = useCallback(() => run(false), [run]);
   const more = useCallback(() => run(true), [run]);
-  /** Whether a reply for a read started at `mine` is still wanted. */
-  const current = useCallback(() => generation.current, []);
-  return { loading, first, more, current };
+  return { loading, first, more };
 }
