@@ -619,16 +619,23 @@ export function controlPost({ body, context }: Call<"/post/control-post">): Repl
   return done(context, "rejected");
 }
 
+/** Lists that are not kept in time order page by position: the cursor is the next row's index. */
+function offsetOf(cursor: string | null): number | undefined {
+  const offset = cursor === null ? 0 : Number(cursor);
+  return Number.isSafeInteger(offset) && offset >= 0 ? offset : undefined;
+}
+
+/** The author id of a like or vote: the school's own account counts as the school (null). */
+const authorIdOf = (context: SchoolContext, id: string) => (id === context.account.id ? null : id);
+
 export function getInteractions({
   body,
   context,
 }: Call<"/post/get-interactions">): Reply<"/post/get-interactions"> {
   const row = postRow(context, body.id);
   if (row === undefined) return refuse(context, "postMissing");
-  const offset = body.pagination.cursor === null ? 0 : Number(body.pagination.cursor);
-  if (!Number.isSafeInteger(offset) || offset < 0) {
-    return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
-  }
+  const offset = offsetOf(body.pagination.cursor);
+  if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   const likes = context.db
     .select()
     .from(postLikes)
@@ -640,13 +647,13 @@ export function getInteractions({
   const shown = likes.slice(0, body.pagination.numItems);
   const author = authorsOf(
     context,
-    shown.map((like) => (like.likerId === context.account.id ? null : like.likerId)),
+    shown.map((like) => authorIdOf(context, like.likerId)),
   );
   const isDone = likes.length <= body.pagination.numItems;
   return {
     status: "success",
     payload: {
-      interactions: shown.map((like) => author(like.likerId === context.account.id ? null : like.likerId)),
+      interactions: shown.map((like) => author(authorIdOf(context, like.likerId))),
       cursor: isDone ? null : String(offset + shown.length),
       isDone,
     },
@@ -659,10 +666,8 @@ export function getHomeworksStudentOptions({
 }: Call<"/post/get-homeworks-student-options">): Reply<"/post/get-homeworks-student-options"> {
   const row = postRow(context, body.postId);
   if (row === undefined) return refuse(context, "postMissing");
-  const offset = body.pagination.cursor === null ? 0 : Number(body.pagination.cursor);
-  if (!Number.isSafeInteger(offset) || offset < 0) {
-    return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
-  }
+  const offset = offsetOf(body.pagination.cursor);
+  if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   const options = context.db
     .select()
     .from(postOptions)
@@ -677,9 +682,9 @@ export function getHomeworksStudentOptions({
     .all();
   const author = authorsOf(
     context,
-    choices.map((choice) => (choice.personId === context.account.id ? null : choice.personId)),
+    choices.map((choice) => authorIdOf(context, choice.personId)),
   );
-  const who = (personId: string) => author(personId === context.account.id ? null : personId);
+  const who = (personId: string) => author(authorIdOf(context, personId));
   const optionRecord = (option: (typeof options)[number]) => ({
     _id: option.id,
     title: option.title,
