@@ -34,8 +34,8 @@ export function PostOptions({ post, onChoose }: { post: Post; onChoose?: (option
                 )}
               />
               <span className="min-w-0 flex-1">
-                <span dir="auto" className="block text-sm font-medium">
-                  {option.title}
+                <span className="block text-sm font-medium">
+                  <bdi>{option.title}</bdi>
                 </span>
                 {option.description ? (
                   <span className="block text-xs text-muted-foreground">{option.description}</span>
