@@ -287,6 +287,7 @@ export function PostEditorDialog({
               <Field label={te("deadlineDate")}>
                 <Input
                   type="date"
+                  dir="ltr"
                   value={form.deadlineDate}
                   onChange={(event) => change({ deadlineDate: event.target.value })}
                   className={cn(form.deadlineDate === "" && "text-muted-foreground")}
@@ -295,6 +296,7 @@ export function PostEditorDialog({
               <Field label={te("deadlineTime")}>
                 <Input
                   type="time"
+                  dir="ltr"
                   value={form.deadlineTime}
                   onChange={(event) => change({ deadlineTime: event.target.value })}
                 />
