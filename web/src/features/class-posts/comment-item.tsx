@@ -2,7 +2,7 @@
 
 import type { PostComment } from "@kelto/contract";
 import { Heart, Trash2 } from "lucide-react";
-import { useTranslations } from "next-intl";
+import { useFormatter, useTranslations } from "next-intl";
 import { Button } from "@/components/ui/button";
 import { cn } from "@/lib/class-names";
 import { PostAttachments } from "./post-attachments";
@@ -23,6 +23,7 @@ export type CommentItemProps = {
 export function CommentItem({ comment, now, onLike, onReply, onDelete, children }: CommentItemProps) {
   const t = useTranslations("classPosts.comments");
   const tp = useTranslations("classPosts");
+  const format = useFormatter();
   const age = ageOf(comment.createdAt, now);
   const liked = comment.hasInteracted === true;
   const likes = comment.interactionsCount ?? 0;
@@ -50,7 +51,7 @@ export function CommentItem({ comment, now, onLike, onReply, onDelete, children 
               aria-label={liked ? tp("unlike") : tp("like")}
             >
               <Heart className={cn(liked && "fill-error text-error")} />
-              {likes > 0 ? <span className="tabular-nums">{likes}</span> : null}
+              {likes > 0 ? <span className="tabular-nums">{format.number(likes)}</span> : null}
             </Button>
             <Button variant="ghost" size="sm" onClick={onReply}>
               {t("reply")}

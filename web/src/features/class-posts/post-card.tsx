@@ -2,7 +2,7 @@
 
 import type { Post } from "@kelto/contract";
 import { Bookmark, Heart, MessageCircle, MoreHorizontal, Users } from "lucide-react";
-import { useLocale, useTranslations } from "next-intl";
+import { useFormatter, useLocale, useTranslations } from "next-intl";
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import {
@@ -44,6 +44,7 @@ export type PostCardProps = PostCardHandlers & {
 export function PostCard({ post, accountId, compact = false, ...on }: PostCardProps) {
   const t = useTranslations("classPosts");
   const locale = useLocale();
+  const format = useFormatter();
   const owner = post.owner ?? null;
   const ownerName = personName(owner);
   const waiting = post.isApproved === false && (owner?._id ?? null) !== accountId;
@@ -123,7 +124,7 @@ export function PostCard({ post, accountId, compact = false, ...on }: PostCardPr
           aria-label={liked ? t("unlike") : t("like")}
         >
           <Heart className={cn(liked && "fill-error text-error")} />
-          {likes > 0 ? <span className="tabular-nums">{likes}</span> : null}
+          {likes > 0 ? <span className="tabular-nums">{format.number(likes)}</span> : null}
         </Button>
         {likes > 0 && on.onInteractions ? (
           <Button variant="ghost" size="icon" onClick={on.onInteractions} aria-label={t("interactions")}>
@@ -138,7 +139,7 @@ export function PostCard({ post, accountId, compact = false, ...on }: PostCardPr
           disabled={!on.onComments}
         >
           <MessageCircle />
-          {comments > 0 ? <span className="tabular-nums">{comments}</span> : null}
+          {comments > 0 ? <span className="tabular-nums">{format.number(comments)}</span> : null}
         </Button>
         <Button
           variant="ghost"
