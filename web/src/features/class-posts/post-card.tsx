@@ -131,16 +131,18 @@ export function PostCard({ post, accountId, compact = false, ...on }: PostCardPr
             <Users />
           </Button>
         ) : null}
-        <Button
-          variant="ghost"
-          size="sm"
-          onClick={on.onComments}
-          aria-label={t("commentsButton")}
-          disabled={!on.onComments}
-        >
-          <MessageCircle />
-          {comments > 0 ? <span className="tabular-nums">{format.number(comments)}</span> : null}
-        </Button>
+        {on.onComments ? (
+          <Button variant="ghost" size="sm" onClick={on.onComments} aria-label={t("commentsButton")}>
+            <MessageCircle />
+            {comments > 0 ? <span className="tabular-nums">{format.number(comments)}</span> : null}
+          </Button>
+        ) : (
+          // The comments are already open below: only their count shows.
+          <span className="inline-flex h-8 items-center gap-1.5 px-3 text-sm text-muted-foreground">
+            <MessageCircle className="size-4" aria-label={t("commentsButton")} />
+            {comments > 0 ? <span className="tabular-nums">{format.number(comments)}</span> : null}
+          </span>
+        )}
         <Button
           variant="ghost"
           size="icon"
