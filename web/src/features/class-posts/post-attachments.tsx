@@ -8,11 +8,11 @@ import { downloadAttachment } from "@/components/justification/download-attachme
 import { Button } from "@/components/ui/button";
 import { shownAddress } from "./content-pieces";
 
-const own = new Set(["audio", "link", "location"]);
+const own = new Set(["gif", "audio", "link", "location"]);
 
 /**
  * A post's or comment's files, without those the server marks as deleted: pictures, videos and
- * documents in the shared viewer; audio as a player, links and places as links.
+ * documents in the shared viewer; GIFs with their mark, audio as a player, links and places as links.
  */
 export function PostAttachments({
   attachments,
@@ -27,6 +27,29 @@ export function PostAttachments({
   return (
     <div className="grid gap-2">
       {viewed.length > 0 ? <AttachmentViewer attachments={viewed} /> : null}
+      {shown.some((attachment) => attachment.type === "gif") ? (
+        <ul className="grid grid-cols-4 gap-2">
+          {shown
+            .filter((attachment) => attachment.type === "gif")
+            .map((gif, index) => (
+              <li
+                key={gif._id ?? `${index}:${gif.url}`}
+                className="relative overflow-hidden rounded-md border bg-muted"
+              >
+                {/* biome-ignore lint/performance/noImgElement: the export has no image optimiser */}
+                <img
+                  src={gif.url}
+                  alt={titleOf(gif)}
+                  className="aspect-square size-full object-cover"
+                  loading="lazy"
+                />
+                <span className="absolute start-1.5 top-1.5 rounded bg-black/60 px-1 text-[10px] font-semibold text-white">
+                  {t("gif")}
+                </span>
+              </li>
+            ))}
+        </ul>
+      ) : null}
       {shown
         .filter((attachment) => attachment.type === "audio")
         .map((audio, index) => (
