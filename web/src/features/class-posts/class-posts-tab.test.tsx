@@ -253,4 +253,26 @@ describe("the comments drawer", () => {
       ).toHaveLength(2),
     );
   });
+
+  it("a deleted comment goes at once and comes back, counted again, when the request fails", async () => {
+    const top = {
+      _id: "c9",
+      content: "Question",
+      owner: { name: "Amina", last: "Benali" },
+      createdAt: Date.now(),
+    };
+    answers["/post/get-post"] = () => ({
+      status: "success",
+      payload: { post: { ...quiz, _id: "p-del", commentsCount: 1 } },
+    });
+    answers["/post/get-comments"] = () => ({ status: "success", payload: { comments: [top] } });
+    answers["/post/delete-comment"] = () => ({ status: "error", message: "Refused" });
+    show(<PostCommentsDrawer open postId="p-del" onOpenChange={() => {}} />);
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Delete comment" }));
+    await waitFor(() => expect(alerts.map((alert) => alert.message)).toContain(classPosts.changeUndone));
+    expect(screen.getByText("Question")).toBeTruthy();
+    const card = screen.getByRole("article");
+    expect(within(card).getByLabelText("Comments").parentElement?.textContent).toBe("1");
+  });
 });
