@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { eventPerson } from "./calendar";
 import { envelope, messageReply } from "./envelope";
 import { operation } from "./operation";
 
@@ -15,12 +16,8 @@ export const postPagination = z.object({
 const text = z.string().nullish();
 const id = z.string().min(1);
 
-export const postPerson = z.looseObject({
-  _id: z.string().optional(),
-  name: text,
-  last: text,
-  profilePicture: text,
-});
+/** An author, a liker or a student: the same few fields as the people an event names. */
+export const postPerson = eventPerson;
 export type PostPerson = z.infer<typeof postPerson>;
 
 export const postAttachment = z.looseObject({
