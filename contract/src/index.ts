@@ -19,6 +19,7 @@ import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
 import { parents } from "./parents";
 import { paymentOut } from "./payment-out";
+import { postOperations } from "./posts";
 import { profile } from "./profile";
 import { receiptOperations } from "./receipts";
 import { staff } from "./staff";
@@ -52,6 +53,7 @@ export * from "./operation";
 export * from "./own-profile";
 export * from "./parents";
 export * from "./payment-out";
+export * from "./posts";
 export * from "./profile";
 export * from "./receipts";
 export * from "./school-types";
@@ -91,6 +93,7 @@ export const operations = indexByPath(
   ...attendanceSheet,
   ...markOperations,
   ...classDetail,
+  ...postOperations,
 );
 
 export type Operations = typeof operations;

@@ -600,7 +600,7 @@ export const postOptions = sqliteTable("post_options", {
   isCorrect: integer("is_correct", { mode: "boolean" }).notNull(),
 });
 
-/** Who chose which option; one choice per person and post. */
+/** Who chose which option; one choice per voter and post. */
 export const postChoices = sqliteTable(
   "post_choices",
   {
@@ -611,7 +611,8 @@ export const postChoices = sqliteTable(
     optionId: text("option_id")
       .notNull()
       .references(() => postOptions.id, { onDelete: "cascade" }),
-    personId: personColumn("person_id"),
+    /** A person of the school, or the school's own account. */
+    personId: text("person_id").notNull(),
     createdAt: integer("created_at").notNull(),
   },
   (table) => [primaryKey({ columns: [table.postId, table.personId] })],
@@ -673,6 +674,24 @@ export const postBookmarks = sqliteTable(
     createdAt: integer("created_at").notNull(),
   },
   (table) => [primaryKey({ columns: [table.schoolId, table.postId] })],
+);
+
+/** A student's answer to a homework post, and the school's response to it. */
+export const homeworkSubmissions = sqliteTable(
+  "homework_submissions",
+  {
+    id: text("id").primaryKey(),
+    schoolId: schoolColumn(),
+    postId: text("post_id")
+      .notNull()
+      .references(() => posts.id, { onDelete: "cascade" }),
+    studentId: personColumn("student_id"),
+    note: text("note"),
+    attachments: text("attachments", { mode: "json" }).$type<string[]>().notNull(),
+    response: text("response"),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [index("homework_submissions_post").on(table.postId, table.createdAt)],
 );
 
 /** The school's conversation with one of its people. */

@@ -69,6 +69,13 @@ const options: Record<"quiz" | "poll", { title: string; isCorrect: boolean }[]> 
   ],
 };
 
+const submissionNotes = [
+  "Voici mes exercices, j'ai eu du mal avec le 7.",
+  "Travail terminé, merci.",
+  "أرسلت الحل كاملا",
+  "J'ai rédigé le résumé sur une page comme demandé.",
+];
+
 const commentTexts = [
   "Merci pour l'information.",
   "Bien reçu, merci madame.",
@@ -178,6 +185,21 @@ export function seedActivity(story: SeedStory, level: "full" | "light"): void {
           createdAt: createdAt + random.between(1, 20) * hour,
         });
       }
+    }
+    if (text.type === "homework") {
+      // Some students have handed it in, the first of them late; one already has the school's answer.
+      random.sample(unit.students, Math.min(unit.students.length, 4)).forEach((student, turn) => {
+        rows.homeworkSubmissions.push({
+          id: newId(),
+          schoolId: school.id,
+          postId: id,
+          studentId: student.id,
+          note: random.pick(submissionNotes),
+          attachments: [],
+          response: turn === 1 ? "Bon travail, continue ainsi." : null,
+          createdAt: Math.min(now - hour, createdAt + (turn === 0 ? 5 * day : (turn + 1) * 9 * hour)),
+        });
+      });
     }
     const commenters = [...unit.students, ...parents].slice(0, 30);
     let parentComment: string | null = null;

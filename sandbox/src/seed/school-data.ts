@@ -91,6 +91,7 @@ export interface SchoolRows {
   postChoices: Row<typeof tables.postChoices>[];
   postComments: Row<typeof tables.postComments>[];
   postLikes: Row<typeof tables.postLikes>[];
+  homeworkSubmissions: Row<typeof tables.homeworkSubmissions>[];
   conversations: Row<typeof tables.conversations>[];
   messages: Row<typeof tables.messages>[];
   notifications: Row<typeof tables.notifications>[];
@@ -185,6 +186,7 @@ export function seedSchoolData(
     postChoices: [],
     postComments: [],
     postLikes: [],
+    homeworkSubmissions: [],
     conversations: [],
     messages: [],
     notifications: [],
@@ -1028,6 +1030,7 @@ function writeRows(db: Queries, rows: SchoolRows): void {
     ["postChoices", tables.postChoices],
     ["postComments", tables.postComments],
     ["postLikes", tables.postLikes],
+    ["homeworkSubmissions", tables.homeworkSubmissions],
     ["conversations", tables.conversations],
     ["messages", tables.messages],
     ["notifications", tables.notifications],

@@ -6,6 +6,7 @@ import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
 import type classDetail from "../../messages/en/classDetail.json";
 import type classMarks from "../../messages/en/classMarks.json";
+import type classPosts from "../../messages/en/classPosts.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
@@ -103,6 +104,7 @@ export type Catalogue = {
   inbox: typeof inbox;
   classDetail: typeof classDetail;
   classMarks: typeof classMarks;
+  classPosts: typeof classPosts;
 };
 
 export const namespaces = [
@@ -156,6 +158,7 @@ export const namespaces = [
   "inbox",
   "classDetail",
   "classMarks",
+  "classPosts",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {
