@@ -4,6 +4,7 @@ import { auth } from "./auth";
 import { branches } from "./branches";
 import { calendar } from "./calendar";
 import { canteen } from "./canteen";
+import { classEditor } from "./class-editor";
 import { classroom } from "./classroom";
 import { classroomList } from "./classroom-list";
 import { common } from "./common";
@@ -30,6 +31,7 @@ export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
+export * from "./class-editor";
 export * from "./class-unit";
 export * from "./classroom";
 export * from "./classroom-list";
@@ -77,6 +79,7 @@ export const operations = indexByPath(
   ...dashboard,
   ...canteen,
   ...classroomList,
+  ...classEditor,
   ...calendar,
   ...studentPayment,
 );

@@ -3,7 +3,7 @@ import { request as httpsRequest } from "node:https";
 import type { LookupFunction } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import type { BodyOf, OperationPath, ReplyOf } from "@kelto/contract";
+import { type BodyOf, type OperationPath, operations, type ReplyOf } from "@kelto/contract";
 import { eq } from "drizzle-orm";
 import { accounts } from "../src/database/schema";
 import { sandboxAuthority, sandboxCertificate } from "../src/defaults";
@@ -106,10 +106,13 @@ export async function startTestSandbox(
   const call: TestSandbox["call"] = async (path, body, { token, locale } = {}) => {
     const headers: Record<string, string> = { "Content-Type": "application/json", locale: locale ?? "en" };
     if (token !== undefined) headers.Authorization = `Bearer ${token}`;
+    const json = JSON.stringify(body);
+    // Node sends a DELETE's body only when its length is given.
+    headers["Content-Length"] = String(Buffer.byteLength(json));
     const answer = await send(`${sandbox.origins.api}${path}`, {
-      method: "POST",
+      method: operations[path].method,
       headers,
-      body: JSON.stringify(body),
+      body: json,
     });
     return { status: answer.status, reply: answer.json() as ReplyOf<typeof path> };
   };
