@@ -88,7 +88,7 @@ export function getClassrooms({
           isDone: { groups: isDone },
         }
       : {
-          classrooms: page.map((row) => classroomRow(context.db, context.schoolId, row, now)),
+          classrooms: page.map((row) => classroomRow(context.db, row, now)),
           cursor: { classrooms: cursor },
           isDone: { classrooms: isDone },
         },
@@ -111,7 +111,7 @@ export function nextSessionOf(schedule: WeeklySession[], now: number): number | 
   return soonest;
 }
 
-function classroomRow(db: Queries, schoolId: string, row: { _id: string }, now: number): ClassroomListRow {
+function classroomRow(db: Queries, row: { _id: string }, now: number): ClassroomListRow {
   const stored = db.select().from(classrooms).where(eq(classrooms.id, row._id)).get();
   if (stored === undefined) return { ...row, title: "" };
   const schedule = db

@@ -4,6 +4,7 @@ import type appUpdate from "../../messages/en/appUpdate.json";
 import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
+import type classes from "../../messages/en/classes.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
@@ -89,6 +90,7 @@ export type Catalogue = {
   calendar: typeof calendar;
   studentPayment: typeof studentPayment;
   canteen: typeof canteen;
+  classes: typeof classes;
   parents: typeof parents;
   createParent: typeof createParent;
   parentProfile: typeof parentProfile;
@@ -139,6 +141,7 @@ export const namespaces = [
   "calendar",
   "studentPayment",
   "canteen",
+  "classes",
   "parents",
   "createParent",
   "parentProfile",

@@ -1,0 +1,209 @@
+"use client";
+
+import { useTranslations } from "next-intl";
+import { Input } from "@/components/ui/input";
+import type { SchoolConfig } from "@/lib/school-config";
+import { type FeeForm, newFee, newPack, type PackForm } from "./class-form";
+import { isCompleteFee } from "./class-form-rules";
+import { isValidPack } from "./class-request";
+import { EntryCard, Labelled, ListHeading, listChange, SelectField } from "./editor-fields";
+
+interface PricingForm {
+  mode: string;
+  packs: PackForm[];
+  fees: FeeForm[];
+}
+
+/** The unit of a pack's period, by the mode. */
+export function periodUnitKey(mode: string): "months" | "sessions" | "hours" {
+  return mode === "monthly" ? "months" : mode === "sessional" ? "sessions" : "hours";
+}
+
+/** The second step: what a student pays, by what the school type charges for. */
+export function PricingStep({
+  form,
+  onChange,
+  config,
+}: {
+  form: PricingForm;
+  onChange: (patch: Partial<PricingForm>) => void;
+  config: SchoolConfig;
+}) {
+  const t = useTranslations("classes.pricing");
+  const general = useTranslations("general");
+  const modes = useTranslations("classes.modes");
+  const byFees = config.payment === "elements";
+  return (
+    <div className="grid gap-5">
+      <header>
+        <h2 className="text-base font-semibold">{t("title")}</h2>
+        {config.hasStudentPayments ? (
+          <p className="text-sm text-muted-foreground">{byFees ? t("groupFees") : t("selectType")}</p>
+        ) : null}
+      </header>
+      {!config.hasStudentPayments ? (
+        <p className="rounded-lg border border-dashed p-6 text-center text-sm text-muted-foreground">
+          {t("noPayments")}
+        </p>
+      ) : byFees ? (
+        <FeesEditor fees={form.fees} onChange={(fees) => onChange({ fees })} />
+      ) : (
+        <div className="grid gap-4">
+          {config.allowedModes.length > 1 ? (
+            <SelectField
+              label={t("mode")}
+              value={form.mode}
+              placeholder={t("mode")}
+              choices={config.allowedModes.map((mode) => ({ value: mode, label: modes(mode) }))}
+              onChange={(mode) => onChange({ mode })}
+            />
+          ) : null}
+          <ListHeading
+            title={t("packs")}
+            addLabel={t("addPack")}
+            onAdd={() => {
+              const last = form.packs[form.packs.length - 1];
+              if (last === undefined || isValidPack(last)) onChange({ packs: [...form.packs, newPack()] });
+            }}
+          />
+          {form.packs.map((pack, index) => {
+            const set = (patch: Partial<PackForm>) =>
+              onChange({ packs: listChange.set(form.packs, index, patch) });
+            return (
+              <EntryCard
+                // biome-ignore lint/suspicious/noArrayIndexKey: packs are known by their place
+                key={index}
+                heading={`${t("packs")} ${index + 1}`}
+                removeLabel={t("removePack", { number: index + 1 })}
+                {...(form.packs.length > 1
+                  ? { onRemove: () => onChange({ packs: listChange.remove(form.packs, index) }) }
+                  : {})}
+              >
+                <Labelled label={`${t("packPrice")} (${general("da")})`}>
+                  {(id) => (
+                    <Input
+                      id={id}
+                      type="number"
+                      min={0}
+                      value={pack.price}
+                      onChange={(event) => set({ price: event.target.value })}
+                    />
+                  )}
+                </Labelled>
+                <Labelled label={`${t("period")} (${t(periodUnitKey(form.mode))})`}>
+                  {(id) => (
+                    <Input
+                      id={id}
+                      type="number"
+                      min={1}
+                      value={pack.period}
+                      onChange={(event) => set({ period: event.target.value })}
+                    />
+                  )}
+                </Labelled>
+              </EntryCard>
+            );
+          })}
+        </div>
+      )}
+    </div>
+  );
+}
+
+function FeesEditor({ fees, onChange }: { fees: FeeForm[]; onChange: (fees: FeeForm[]) => void }) {
+  const t = useTranslations("classes.pricing");
+  return (
+    <div className="grid gap-4">
+      <ListHeading
+        title={t("groupFees")}
+        addLabel={t("addFee")}
+        onAdd={() => {
+          const last = fees[fees.length - 1];
+          if (last === undefined || isCompleteFee(last)) onChange([...fees, newFee()]);
+        }}
+      />
+      {fees.map((fee, index) => {
+        const set = (patch: Partial<FeeForm>) => onChange(listChange.set(fees, index, patch));
+        const number = index + 1;
+        const required = fee.type === "required";
+        return (
+          <EntryCard
+            // biome-ignore lint/suspicious/noArrayIndexKey: fees of the form are known by their place
+            key={index}
+            heading={t("feeNumber", { number })}
+            removeLabel={t("removeFee", { number })}
+            onRemove={() => onChange(listChange.remove(fees, index))}
+          >
+            <Labelled label={t("feeTitle")}>
+              {(id) => (
+                <Input id={id} value={fee.title} onChange={(event) => set({ title: event.target.value })} />
+              )}
+            </Labelled>
+            <Labelled label={t("feePrice")}>
+              {(id) => (
+                <Input
+                  id={id}
+                  type="number"
+                  min={0}
+                  value={fee.price}
+                  onChange={(event) => set({ price: event.target.value })}
+                />
+              )}
+            </Labelled>
+            <SelectField
+              label={t("feeType")}
+              value={fee.type}
+              placeholder={t("feeType")}
+              choices={[
+                { value: "required", label: t("required") },
+                { value: "optional", label: t("optional") },
+              ]}
+              onChange={(type) => set({ type: type === "optional" ? "optional" : "required" })}
+            />
+            <Labelled label={required ? `${t("deadline")} *` : t("deadline")}>
+              {(id) => (
+                <Input
+                  id={id}
+                  type="date"
+                  dir="ltr"
+                  required={required}
+                  value={fee.deadline}
+                  data-empty={fee.deadline === ""}
+                  onChange={(event) => set({ deadline: event.target.value })}
+                />
+              )}
+            </Labelled>
+            {required ? (
+              <>
+                <Labelled label={t("semesterStart")}>
+                  {(id) => (
+                    <Input
+                      id={id}
+                      type="date"
+                      dir="ltr"
+                      value={fee.startDate}
+                      data-empty={fee.startDate === ""}
+                      onChange={(event) => set({ startDate: event.target.value })}
+                    />
+                  )}
+                </Labelled>
+                <Labelled label={t("semesterEnd")}>
+                  {(id) => (
+                    <Input
+                      id={id}
+                      type="date"
+                      dir="ltr"
+                      value={fee.endDate}
+                      data-empty={fee.endDate === ""}
+                      onChange={(event) => set({ endDate: event.target.value })}
+                    />
+                  )}
+                </Labelled>
+              </>
+            ) : null}
+          </EntryCard>
+        );
+      })}
+    </div>
+  );
+}
