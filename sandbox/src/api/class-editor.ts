@@ -3,8 +3,7 @@ import { and, eq, inArray, isNull } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import { classrooms, fees, groups, packs, people, scheduleSessions } from "../database/schema";
-import type { Locale } from "../messages";
-import type { Call, Reply } from "./context";
+import { type Call, type Reply, said } from "./context";
 import { schoolTexts } from "./school-texts";
 
 // A class or group is written with its offers: packs for a school that charges by mode, fees for one
@@ -12,39 +11,6 @@ import { schoolTexts } from "./school-texts";
 
 type Owner = { classroomId: string } | { groupId: string };
 type Pricing = Pick<ClassroomData, "mode" | "packs" | "price" | "fee">;
-
-const editorTexts = {
-  teacherUnknown: (locale: Locale) =>
-    ({
-      en: "The chosen teacher is not one of this school's teachers.",
-      fr: "L'enseignant choisi n'est pas un enseignant de cette école.",
-      ar: "الأستاذ المختار ليس من أساتذة هذه المدرسة.",
-    })[locale],
-  classroomCreated: (locale: Locale) =>
-    ({
-      en: "Classroom created successfully!",
-      fr: "Classe créée avec succès !",
-      ar: "تم إنشاء القسم بنجاح!",
-    })[locale],
-  groupCreated: (locale: Locale) =>
-    ({ en: "Group created successfully!", fr: "Groupe créé avec succès !", ar: "تم إنشاء الفوج بنجاح!" })[
-      locale
-    ],
-  classroomUpdated: (locale: Locale) =>
-    ({
-      en: "Classroom updated successfully!",
-      fr: "Classe modifiée avec succès !",
-      ar: "تم تعديل القسم بنجاح!",
-    })[locale],
-  groupUpdated: (locale: Locale) =>
-    ({
-      en: "Group updated successfully!",
-      fr: "Groupe modifié avec succès !",
-      ar: "تم تعديل الفوج بنجاح!",
-    })[locale],
-  deleted: (locale: Locale) =>
-    ({ en: "Deleted successfully!", fr: "Supprimé avec succès !", ar: "تم الحذف بنجاح!" })[locale],
-};
 
 /** Whether every named teacher is a teacher of the school who has not left it. */
 function teachersKnown(db: Queries, schoolId: string, ids: (string | null)[]): boolean {
@@ -231,7 +197,7 @@ export function createClassroom({
 }: Call<"/classroom/create-classroom">): Reply<"/classroom/create-classroom"> {
   const [data] = body.classroomsData as [ClassroomData];
   if (!teachersKnown(context.db, context.schoolId, [data.teacher])) {
-    return { status: "error", message: editorTexts.teacherUnknown(context.locale) };
+    return { status: "error", message: said(context, "classTeacherUnknown") };
   }
   const id = newId();
   context.db.transaction((transaction) => {
@@ -248,7 +214,7 @@ export function createClassroom({
     writeSchedule(transaction, context.schoolId, id, data.schedule);
     writePricing(transaction, context.schoolId, { classroomId: id }, data);
   });
-  return [{ status: "success", message: editorTexts.classroomCreated(context.locale), payload: { _id: id } }];
+  return [{ status: "success", message: said(context, "classroomCreated"), payload: { _id: id } }];
 }
 
 export function createGroup({
@@ -258,7 +224,7 @@ export function createGroup({
   const [data] = body.groupsData as [(typeof body.groupsData)[number]];
   const teachers = data.subjects.map((subject) => subject.teacher);
   if (!teachersKnown(context.db, context.schoolId, teachers)) {
-    return { status: "error", message: editorTexts.teacherUnknown(context.locale) };
+    return { status: "error", message: said(context, "classTeacherUnknown") };
   }
   const id = newId();
   const now = context.now();
@@ -275,7 +241,7 @@ export function createGroup({
     }
     writePricing(transaction, context.schoolId, { groupId: id }, data);
   });
-  return [{ status: "success", message: editorTexts.groupCreated(context.locale), payload: { _id: id } }];
+  return [{ status: "success", message: said(context, "groupCreated"), payload: { _id: id } }];
 }
 
 export function updateClassroom({
@@ -286,7 +252,7 @@ export function updateClassroom({
   if (found === undefined) return { status: "error", message: schoolTexts.unitMissing(context.locale) };
   const data = body.classroomData;
   if (!teachersKnown(context.db, context.schoolId, [data.teacher])) {
-    return { status: "error", message: editorTexts.teacherUnknown(context.locale) };
+    return { status: "error", message: said(context, "classTeacherUnknown") };
   }
   context.db.transaction((transaction) => {
     transaction.update(classrooms).set(classroomColumns(data)).where(eq(classrooms.id, found.id)).run();
@@ -294,7 +260,7 @@ export function updateClassroom({
     // A subject of a group is priced by its group.
     if (found.groupId === null) writePricing(transaction, context.schoolId, { classroomId: found.id }, data);
   });
-  return { status: "success", message: editorTexts.classroomUpdated(context.locale) };
+  return { status: "success", message: said(context, "classroomUpdated") };
 }
 
 export function updateGroup({
@@ -308,7 +274,7 @@ export function updateGroup({
     transaction.update(groups).set(groupColumns(data)).where(eq(groups.id, found.id)).run();
     writePricing(transaction, context.schoolId, { groupId: found.id }, data);
   });
-  return { status: "success", message: editorTexts.groupUpdated(context.locale) };
+  return { status: "success", message: said(context, "groupUpdated") };
 }
 
 export function deleteClassroom({
@@ -319,7 +285,7 @@ export function deleteClassroom({
   if (found === undefined) return { status: "error", message: schoolTexts.unitMissing(context.locale) };
   // Timetable, offers, enrolments, marks, attendance and posts go with it; receipts stay.
   context.db.delete(classrooms).where(eq(classrooms.id, found.id)).run();
-  return { status: "success", message: editorTexts.deleted(context.locale) };
+  return { status: "success", message: said(context, "unitDeleted") };
 }
 
 export function deleteGroup({
@@ -329,5 +295,5 @@ export function deleteGroup({
   const found = ownGroup(context.db, context.schoolId, body.groupId);
   if (found === undefined) return { status: "error", message: schoolTexts.unitMissing(context.locale) };
   context.db.delete(groups).where(eq(groups.id, found.id)).run();
-  return { status: "success", message: editorTexts.deleted(context.locale) };
+  return { status: "success", message: said(context, "unitDeleted") };
 }

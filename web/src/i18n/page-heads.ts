@@ -302,44 +302,16 @@ const heads = {
   },
   "u/classes/create": {
     en: {
-      title: "Create a Class",
-      description: "Fill in the details to create a new classroom or group.",
+      title: "Student Registration",
+      description: "Create a new student account and add them to your institution.",
     },
     fr: {
-      title: "Créer une classe",
-      description: "Renseignez les informations pour créer une nouvelle classe ou un nouveau groupe.",
+      title: "Inscription de l'étudiant",
+      description: "Créer un nouveau compte étudiant et l'ajouter à votre établissement.",
     },
     ar: {
-      title: "إنشاء قسم",
-      description: "املأ المعلومات لإنشاء قسم أو فوج جديد.",
-    },
-  },
-  "u/classes/duplicate": {
-    en: {
-      title: "Duplicate a Class",
-      description: "Create a new classroom or group from an existing one.",
-    },
-    fr: {
-      title: "Dupliquer une classe",
-      description: "Créer une nouvelle classe ou un nouveau groupe à partir d'un existant.",
-    },
-    ar: {
-      title: "نسخ قسم",
-      description: "إنشاء قسم أو فوج جديد انطلاقًا من قسم موجود.",
-    },
-  },
-  "u/classes/edit": {
-    en: {
-      title: "Edit a Class",
-      description: "Change the timetable, pricing and details of a classroom or group.",
-    },
-    fr: {
-      title: "Modifier une classe",
-      description: "Modifier l'emploi du temps, la tarification et les détails d'une classe ou d'un groupe.",
-    },
-    ar: {
-      title: "تعديل قسم",
-      description: "تعديل التوقيت والتسعير وتفاصيل قسم أو فوج.",
+      title: "تسجيل الطالب",
+      description: "إنشاء حساب طالب جديد وإضافته إلى مؤسستك.",
     },
   },
   "u/classes/class": {
@@ -354,20 +326,6 @@ const heads = {
     ar: {
       title: "العنوان",
       description: "عرض وإدارة تفاصيل الفصل والطلاب والجداول الزمنية.",
-    },
-  },
-  "u/students/create": {
-    en: {
-      title: "Student Registration",
-      description: "Create a new student account and add them to your institution.",
-    },
-    fr: {
-      title: "Inscription de l'étudiant",
-      description: "Créer un nouveau compte étudiant et l'ajouter à votre établissement.",
-    },
-    ar: {
-      title: "تسجيل الطالب",
-      description: "إنشاء حساب طالب جديد وإضافته إلى مؤسستك.",
     },
   },
   "u/students": {
@@ -573,6 +531,9 @@ export const pageHeads: Record<Route, LocaleHeads> = {
   ...heads,
   support: heads.contact,
   "u/schools/school": heads["u/schools"],
+  "u/classes/edit": heads["u/classes"],
+  "u/classes/duplicate": heads["u/classes"],
+  "u/students/create": heads["u/classes/create"],
 };
 
 export const iconLinks: NonNullable<Metadata["icons"]> = {

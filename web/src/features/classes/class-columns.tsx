@@ -20,6 +20,14 @@ export function studentsText(count: number | null | undefined, maximum: number |
   return maximum ? `${students}/${maximum}` : String(students);
 }
 
+function StudentsCell({ row }: { row: { studentsCount?: number | null; maxStudents?: number | null } }) {
+  return (
+    <span className="tabular-nums" dir="ltr">
+      {studentsText(row.studentsCount, row.maxStudents)}
+    </span>
+  );
+}
+
 const dash = (value: string | null | undefined) => (value ? value : "—");
 
 export function classroomColumns({
@@ -81,11 +89,7 @@ export function classroomColumns({
     column.display({
       id: "students",
       header: texts.header("students"),
-      cell: ({ row }) => (
-        <span className="tabular-nums" dir="ltr">
-          {studentsText(row.original.studentsCount, row.original.maxStudents)}
-        </span>
-      ),
+      cell: ({ row }) => <StudentsCell row={row.original} />,
     }),
     column.display({
       id: "nextSession",
@@ -145,11 +149,7 @@ export function groupColumns({
     column.display({
       id: "students",
       header: texts.header("students"),
-      cell: ({ row }) => (
-        <span className="tabular-nums" dir="ltr">
-          {studentsText(row.original.studentsCount, row.original.maxStudents)}
-        </span>
-      ),
+      cell: ({ row }) => <StudentsCell row={row.original} />,
     }),
     column.display({
       id: "actions",

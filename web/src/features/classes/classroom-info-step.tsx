@@ -8,10 +8,10 @@ import type { SearchOption } from "@/features/student-payment";
 import type { SchoolConfig } from "@/lib/school-config";
 import { ChoiceList } from "./choice-list";
 import { type ClassroomForm, type EditorRoute, newSession } from "./class-form";
-import { EntryCard, Labelled, ListHeading, listChange, SelectField } from "./editor-fields";
+import { EntryList, Labelled, LevelSelect, SelectField, YearSelect } from "./editor-fields";
 import { TeacherPicker } from "./teacher-picker";
 import { UnitDates } from "./unit-dates";
-import { levels, majorsFor, subjectFields, weekDays, yearKey, yearsOf } from "./vocabulary";
+import { majorsFor, subjectFields, weekDays } from "./vocabulary";
 
 export interface InfoStepProps<Form> {
   form: Form;
@@ -39,21 +39,7 @@ export function ClassroomInfoStep({
   return (
     <div className="grid gap-5">
       <div className="grid gap-4 sm:grid-cols-2">
-        {framed ? (
-          <SelectField
-            label={t("form.level")}
-            value={form.level}
-            placeholder={t("form.selectLevel")}
-            choices={levels.map((value) => ({ value, label: t(value) }))}
-            disabled={locked}
-            onChange={(level) =>
-              onChange({
-                level,
-                academicYear: yearsOf(level).includes(form.academicYear) ? form.academicYear : "",
-              })
-            }
-          />
-        ) : null}
+        {framed ? <LevelSelect form={form} onChange={onChange} disabled={locked} /> : null}
         <Labelled label={t("form.field")}>
           {(id) => (
             <ChoiceList
@@ -67,14 +53,7 @@ export function ClassroomInfoStep({
           )}
         </Labelled>
         {framed && form.level !== "" ? (
-          <SelectField
-            label={t("form.academicYear")}
-            value={form.academicYear}
-            placeholder={t("form.selectYear")}
-            choices={yearsOf(form.level).map((value) => ({ value, label: label(yearKey(value)) }))}
-            disabled={locked}
-            onChange={(academicYear) => onChange({ academicYear })}
-          />
+          <YearSelect form={form} onChange={onChange} disabled={locked} />
         ) : null}
       </div>
       <UnitDates form={form} onChange={onChange} />
@@ -111,82 +90,73 @@ export function ClassroomInfoStep({
         onChange={(teacher) => onChange(teacher)}
         known={knownTeachers}
       />
-      <section className="grid gap-3">
-        <ListHeading
-          title={t("form.schedule")}
-          addLabel={t("form.addSession")}
-          onAdd={() => onChange({ schedule: [...form.schedule, newSession()] })}
-        />
-        {form.schedule.map((session, index) => {
-          const set = (patch: Partial<typeof session>) =>
-            onChange({ schedule: listChange.set(form.schedule, index, patch) });
-          const number = index + 1;
-          return (
-            <EntryCard
-              // Sessions have no identity of their own; their place is theirs.
-              // biome-ignore lint/suspicious/noArrayIndexKey: see above
-              key={index}
-              heading={t("form.sessionNumber", { number })}
-              removeLabel={t("form.removeSession", { number })}
-              onRemove={() => onChange({ schedule: listChange.remove(form.schedule, index) })}
-            >
-              <SelectField
-                label={t("form.day")}
-                value={session.day}
-                placeholder={t("form.day")}
-                choices={weekDays.map((day, at) => ({ value: String(at), label: t(`days.${day}`) }))}
-                onChange={(day) => set({ day })}
+      <EntryList
+        items={form.schedule}
+        onChange={(schedule) => onChange({ schedule })}
+        title={t("form.schedule")}
+        addLabel={t("form.addSession")}
+        create={newSession}
+        heading={(number) => t("form.sessionNumber", { number })}
+        removeLabel={(number) => t("form.removeSession", { number })}
+      >
+        {(session, set, index) => (
+          <>
+            <SelectField
+              label={t("form.day")}
+              value={session.day}
+              placeholder={t("form.day")}
+              choices={weekDays.map((day, at) => ({ value: String(at), label: t(`days.${day}`) }))}
+              onChange={(day) => set({ day })}
+            />
+            <div className="grid grid-cols-2 gap-3">
+              <Labelled label={t("form.startTime")}>
+                {(id) => (
+                  <Input
+                    id={id}
+                    type="time"
+                    dir="ltr"
+                    value={session.startTime}
+                    onChange={(event) => set({ startTime: event.target.value })}
+                  />
+                )}
+              </Labelled>
+              <Labelled label={t("form.endTime")}>
+                {(id) => (
+                  <Input
+                    id={id}
+                    type="time"
+                    dir="ltr"
+                    value={session.endTime}
+                    aria-invalid={session.startTime >= session.endTime || undefined}
+                    onChange={(event) => set({ endTime: event.target.value })}
+                  />
+                )}
+              </Labelled>
+            </div>
+            <div className="flex items-center gap-2">
+              <Checkbox
+                id={`session-${index}-online`}
+                checked={session.isOnline}
+                onCheckedChange={(checked) => set({ isOnline: checked === true })}
               />
-              <div className="grid grid-cols-2 gap-3">
-                <Labelled label={t("form.startTime")}>
-                  {(id) => (
-                    <Input
-                      id={id}
-                      type="time"
-                      dir="ltr"
-                      value={session.startTime}
-                      onChange={(event) => set({ startTime: event.target.value })}
-                    />
-                  )}
-                </Labelled>
-                <Labelled label={t("form.endTime")}>
-                  {(id) => (
-                    <Input
-                      id={id}
-                      type="time"
-                      dir="ltr"
-                      value={session.endTime}
-                      aria-invalid={session.startTime >= session.endTime || undefined}
-                      onChange={(event) => set({ endTime: event.target.value })}
-                    />
-                  )}
-                </Labelled>
-              </div>
-              <div className="flex items-center gap-2">
-                <Checkbox
-                  id={`session-${index}-online`}
-                  checked={session.isOnline}
-                  onCheckedChange={(checked) => set({ isOnline: checked === true })}
-                />
-                <Label htmlFor={`session-${index}-online`}>{t("form.online")}</Label>
-              </div>
-              {session.isOnline ? (
-                <Labelled label={t("form.link")}>
-                  {(id) => (
-                    <Input
-                      id={id}
-                      type="url"
-                      dir="ltr"
-                      value={session.link}
-                      onChange={(event) => set({ link: event.target.value })}
-                    />
-                  )}
-                </Labelled>
-              ) : null}
-            </EntryCard>
-          );
-        })}
-      </section>
+              <Label htmlFor={`session-${index}-online`}>{t("form.online")}</Label>
+            </div>
+            {session.isOnline ? (
+              <Labelled label={t("form.link")}>
+                {(id) => (
+                  <Input
+                    id={id}
+                    type="url"
+                    dir="ltr"
+                    value={session.link}
+                    onChange={(event) => set({ link: event.target.value })}
+                  />
+                )}
+              </Labelled>
+            ) : null}
+          </>
+        )}
+      </EntryList>
     </div>
   );
 }

@@ -6,7 +6,7 @@ import type { SchoolConfig } from "@/lib/school-config";
 import { type FeeForm, newFee, newPack, type PackForm } from "./class-form";
 import { isCompleteFee } from "./class-form-rules";
 import { isValidPack } from "./class-request";
-import { EntryCard, Labelled, ListHeading, listChange, SelectField } from "./editor-fields";
+import { DateInput, EntryList, Labelled, SelectField } from "./editor-fields";
 
 interface PricingForm {
   mode: string;
@@ -58,27 +58,19 @@ export function PricingStep({
               onChange={(mode) => onChange({ mode })}
             />
           ) : null}
-          <ListHeading
+          <EntryList
+            items={form.packs}
+            onChange={(packs) => onChange({ packs })}
             title={t("packs")}
             addLabel={t("addPack")}
-            onAdd={() => {
-              const last = form.packs[form.packs.length - 1];
-              if (last === undefined || isValidPack(last)) onChange({ packs: [...form.packs, newPack()] });
-            }}
-          />
-          {form.packs.map((pack, index) => {
-            const set = (patch: Partial<PackForm>) =>
-              onChange({ packs: listChange.set(form.packs, index, patch) });
-            return (
-              <EntryCard
-                // biome-ignore lint/suspicious/noArrayIndexKey: packs are known by their place
-                key={index}
-                heading={`${t("packs")} ${index + 1}`}
-                removeLabel={t("removePack", { number: index + 1 })}
-                {...(form.packs.length > 1
-                  ? { onRemove: () => onChange({ packs: listChange.remove(form.packs, index) }) }
-                  : {})}
-              >
+            create={newPack}
+            canAdd={isValidPack}
+            canRemove={form.packs.length > 1}
+            heading={(number) => `${t("packs")} ${number}`}
+            removeLabel={(number) => t("removePack", { number })}
+          >
+            {(pack, set) => (
+              <>
                 <Labelled label={`${t("packPrice")} (${general("da")})`}>
                   {(id) => (
                     <Input
@@ -101,9 +93,9 @@ export function PricingStep({
                     />
                   )}
                 </Labelled>
-              </EntryCard>
-            );
-          })}
+              </>
+            )}
+          </EntryList>
         </div>
       )}
     </div>
@@ -113,27 +105,20 @@ export function PricingStep({
 function FeesEditor({ fees, onChange }: { fees: FeeForm[]; onChange: (fees: FeeForm[]) => void }) {
   const t = useTranslations("classes.pricing");
   return (
-    <div className="grid gap-4">
-      <ListHeading
-        title={t("groupFees")}
-        addLabel={t("addFee")}
-        onAdd={() => {
-          const last = fees[fees.length - 1];
-          if (last === undefined || isCompleteFee(last)) onChange([...fees, newFee()]);
-        }}
-      />
-      {fees.map((fee, index) => {
-        const set = (patch: Partial<FeeForm>) => onChange(listChange.set(fees, index, patch));
-        const number = index + 1;
+    <EntryList
+      items={fees}
+      onChange={onChange}
+      title={t("groupFees")}
+      addLabel={t("addFee")}
+      create={newFee}
+      canAdd={isCompleteFee}
+      heading={(number) => t("feeNumber", { number })}
+      removeLabel={(number) => t("removeFee", { number })}
+    >
+      {(fee, set) => {
         const required = fee.type === "required";
         return (
-          <EntryCard
-            // biome-ignore lint/suspicious/noArrayIndexKey: fees of the form are known by their place
-            key={index}
-            heading={t("feeNumber", { number })}
-            removeLabel={t("removeFee", { number })}
-            onRemove={() => onChange(listChange.remove(fees, index))}
-          >
+          <>
             <Labelled label={t("feeTitle")}>
               {(id) => (
                 <Input id={id} value={fee.title} onChange={(event) => set({ title: event.target.value })} />
@@ -162,14 +147,11 @@ function FeesEditor({ fees, onChange }: { fees: FeeForm[]; onChange: (fees: FeeF
             />
             <Labelled label={required ? `${t("deadline")} *` : t("deadline")}>
               {(id) => (
-                <Input
+                <DateInput
                   id={id}
-                  type="date"
-                  dir="ltr"
                   required={required}
                   value={fee.deadline}
-                  data-empty={fee.deadline === ""}
-                  onChange={(event) => set({ deadline: event.target.value })}
+                  onChange={(deadline) => set({ deadline })}
                 />
               )}
             </Labelled>
@@ -177,33 +159,17 @@ function FeesEditor({ fees, onChange }: { fees: FeeForm[]; onChange: (fees: FeeF
               <>
                 <Labelled label={t("semesterStart")}>
                   {(id) => (
-                    <Input
-                      id={id}
-                      type="date"
-                      dir="ltr"
-                      value={fee.startDate}
-                      data-empty={fee.startDate === ""}
-                      onChange={(event) => set({ startDate: event.target.value })}
-                    />
+                    <DateInput id={id} value={fee.startDate} onChange={(startDate) => set({ startDate })} />
                   )}
                 </Labelled>
                 <Labelled label={t("semesterEnd")}>
-                  {(id) => (
-                    <Input
-                      id={id}
-                      type="date"
-                      dir="ltr"
-                      value={fee.endDate}
-                      data-empty={fee.endDate === ""}
-                      onChange={(event) => set({ endDate: event.target.value })}
-                    />
-                  )}
+                  {(id) => <DateInput id={id} value={fee.endDate} onChange={(endDate) => set({ endDate })} />}
                 </Labelled>
               </>
             ) : null}
-          </EntryCard>
+          </>
         );
-      })}
-    </div>
+      }}
+    </EntryList>
   );
 }
