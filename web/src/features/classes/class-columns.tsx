@@ -12,6 +12,8 @@ export interface ClassColumnTexts {
   /** The text of a payment mode, or undefined for one the list does not know. */
   mode(mode: string): string | undefined;
   noUpcomingSession: string;
+  /** The text of a level, field or major the catalogue knows, else the stored value itself. */
+  value(stored: string): string;
 }
 
 /** "12/30", or only the count when there is no maximum. */
@@ -28,7 +30,8 @@ function StudentsCell({ row }: { row: { studentsCount?: number | null; maxStuden
   );
 }
 
-const dash = (value: string | null | undefined) => (value ? value : "—");
+const shown = (texts: ClassColumnTexts, value: string | null | undefined) =>
+  value ? texts.value(value) : "—";
 
 export function classroomColumns({
   locale,
@@ -79,7 +82,7 @@ export function classroomColumns({
     column.display({
       id: "level",
       header: texts.header("level"),
-      cell: ({ row }) => dash(row.original.level),
+      cell: ({ row }) => shown(texts, row.original.level),
     }),
     column.display({
       id: "mode",
@@ -134,12 +137,12 @@ export function groupColumns({
     column.display({
       id: "level",
       header: texts.header("level"),
-      cell: ({ row }) => dash(row.original.level),
+      cell: ({ row }) => shown(texts, row.original.level),
     }),
     column.display({
       id: "major",
       header: texts.header("major"),
-      cell: ({ row }) => dash(row.original.major),
+      cell: ({ row }) => shown(texts, row.original.major),
     }),
     column.display({
       id: "classes",

@@ -76,8 +76,10 @@ describe("editing a class", () => {
     ["an error reply", () => ({ status: "error", message: "Not found" })],
     ["a reply without the unit", () => ({ status: "success", payload: {} })],
     ["a lost connection", () => Promise.reject(new Error("offline"))],
+    ["an address without an id", undefined],
   ])("shows an error, and no form that could overwrite it, after %s", async (_case, answer) => {
-    answers["/classroom/get-classrooms"] = answer;
+    if (answer === undefined) query = new URLSearchParams();
+    else answers["/classroom/get-classrooms"] = answer;
     renderWithTexts(<ClassEditorPage route="edit" />);
     expect((await screen.findByRole("alert")).textContent).toContain("could not be read");
     expect(screen.queryByLabelText("Title")).toBeNull();

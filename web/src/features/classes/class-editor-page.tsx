@@ -104,7 +104,7 @@ function ClassEditor({ route }: { route: EditorRoute }) {
       </div>
     );
   }
-  if (read.status === "failed" && route === "edit") {
+  if (route === "edit" && (id === null || read.status === "failed")) {
     return (
       <div className="mx-auto flex max-w-md flex-col items-center gap-4 p-10 text-center" role="alert">
         <span className="flex size-11 items-center justify-center rounded-lg bg-error-soft text-error">

@@ -48,7 +48,7 @@ const reads = () => sent.filter((call) => call.path === "/classroom/get-classroo
 const rowOf = (name: string) => within(screen.getByText(name).closest("tr") as HTMLElement);
 
 describe("the classes of a flat school", () => {
-  it("asks for the first page as the school, and shows teacher, mode, students and next session", async () => {
+  it("asks for the first page as the school, and shows teacher, level, mode, students and next session", async () => {
     renderWithTexts(<ClassesPage />);
     await screen.findByText("Maths 2AS");
     expect(reads()).toEqual([
@@ -62,6 +62,9 @@ describe("the classes of a flat school", () => {
     ]);
     const row = rowOf("Maths 2AS");
     expect(row.getByText("Sessional")).toBeTruthy();
+    // Stored keys show as their texts.
+    expect(row.getByText("High school")).toBeTruthy();
+    expect(row.getByText("Mathematics")).toBeTruthy();
     expect(row.getByText("3/12")).toBeTruthy();
     expect(row.getByText("in 3 hours")).toBeTruthy();
     const other = rowOf("English A1");

@@ -29,7 +29,7 @@ import { classPaths } from "./class-paths";
 import { useClassRemoval } from "./class-removal";
 import { type ClassRowActions, ClassRowMenu } from "./class-row-menu";
 import { type ClassRow, useClassesList } from "./use-classes-list";
-import { chargeModes, isKnown, levels, yearKey } from "./vocabulary";
+import { allMajors, chargeModes, isKnown, levels, subjectFields, yearKey } from "./vocabulary";
 
 const filterNames = ["level", "academicYear", "specialization"] as const;
 
@@ -96,6 +96,10 @@ function ClassesList({ kind, ...props }: ClassesPageProps & { kind: UnitKind }) 
       header: (key) => t(`columns.${key}`),
       mode: (mode) => (isKnown(chargeModes, mode) ? t(`modes.${mode}`) : undefined),
       noUpcomingSession: t("noUpcomingSession"),
+      value: (stored) =>
+        isKnown(levels, stored) || isKnown(subjectFields, stored) || isKnown(allMajors, stored)
+          ? t(stored)
+          : stored,
     };
     const menu = (row: ClassRow) => <ClassRowMenu row={row} actions={latestActions} />;
     // A list shows one kind of row; each kind's columns read its own fields.
