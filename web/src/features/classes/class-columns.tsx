@@ -54,7 +54,7 @@ export function classroomColumns({
       cell: ({ row: { original } }) => (
         <NameCell
           name={original.title}
-          subtitle={original.field ?? undefined}
+          {...(original.field ? { subtitle: texts.value(original.field) } : {})}
           image={original.frontPicture ?? null}
         />
       ),
