@@ -159,3 +159,19 @@ test("the list and the editor in English and Arabic, light and dark", async () =
   await shots("classes-list", "/u/classes/");
   await shots("class-editor", "/u/classes/create/");
 });
+
+test("a grouped school lists its groups and opens the group editor with its subjects", async () => {
+  await kelto.run("localStorage.clear();");
+  await visit(kelto, "/en/login/");
+  const groupedToken = await signIn(kelto);
+  expect(groupedToken).not.toBe(token);
+  await visit(kelto, "/en/u/classes/");
+  await kelto.waitFor(listReady, 20_000);
+  await kelto.screenshot("classes-list-grouped");
+  await visit(kelto, "/en/u/classes/create/");
+  const page = controls(kelto);
+  await page.waitShown("heading", "Create Group");
+  await page.click("button", "Add Subject");
+  await page.waitShown("button", "Remove subject 1");
+  await kelto.screenshot("class-editor-grouped");
+});

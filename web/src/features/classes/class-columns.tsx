@@ -129,7 +129,7 @@ export function groupColumns({
       cell: ({ row: { original } }) => (
         <NameCell
           name={original.title}
-          {...(original.major ? { subtitle: `@${original.major}` } : {})}
+          {...(original.major ? { subtitle: `@${texts.value(original.major)}` } : {})}
           image={original.frontPicture ?? null}
         />
       ),

@@ -156,7 +156,7 @@ describe("the groups of a grouped school", () => {
     await screen.findByText("3AS Sciences");
     expect(screen.getByPlaceholderText("Search groups...")).toBeTruthy();
     const row = rowOf("3AS Sciences");
-    expect(row.getByText("@scientifique")).toBeTruthy();
+    expect(row.getByText("@Experimental sciences")).toBeTruthy();
     expect(row.getByText("2")).toBeTruthy();
     await user.click(screen.getByRole("button", { name: "Next page" }));
     await screen.findByText("2AS Lettres");
