@@ -133,7 +133,7 @@ describe("creating from an existing class", () => {
     await waitFor(() => expect(push).toHaveBeenCalledWith("/en/u/classes/"));
   });
 
-  it("keeps Continue disabled while a session ends before it starts", async () => {
+  it("keeps the next steps closed while a session ends before it starts", async () => {
     answers["/classroom/get-classrooms"] = () => ({
       status: "success",
       payload: { classroom: { ...stored, schedule: [{ day: "1", startTime: "10:00", endTime: "09:30" }] } },
@@ -141,6 +141,8 @@ describe("creating from an existing class", () => {
     renderWithTexts(<ClassEditorPage route="duplicate" />);
     await waitFor(() => expect(titleBox().value).not.toBe(""));
     expect(button("Continue").disabled).toBe(true);
+    // A later step cannot be reached past an invalid one either.
+    expect(button("Pricing").disabled).toBe(true);
     await userEvent.setup().clear(screen.getByLabelText("End Time"));
     expect(button("Continue").disabled).toBe(true);
   });
