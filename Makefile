@@ -9,8 +9,8 @@ DEPLOYMENT ?= deployments/production.json
 TEST_DEPLOYMENT := deployments/sandbox.json
 NATIVE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: setup web native build test check format native-test window-test web-test bench install sandbox \
-  run dev tour
+.PHONY: setup web site native build test check format native-test window-test web-test browser-test bench \
+  install sandbox run dev tour
 
 setup:
 	scripts/setup
@@ -22,13 +22,24 @@ web_out = $(REPO)/build/web/$(basename $(notdir $(1)))
 web_stamp = build/web/$(basename $(notdir $(1))).stamp
 
 build/web/%.stamp: deployments/%.json $(WEB_SOURCES) | setup
-	KELTO_DEPLOYMENT=$(REPO)/$< npm run --workspace web build
-	rm -rf build/web/$*
-	mkdir -p build/web
-	cp -r web/out build/web/$*
+	mkdir -p build
+	flock build/.web-export.lock env KELTO_DEPLOYMENT=$(REPO)/$< sh -c \
+	  'npm run --workspace web build && rm -rf build/web/$* && mkdir -p build/web && cp -r web/out build/web/$*'
 	touch $@
 
 web: $(call web_stamp,$(DEPLOYMENT))
+
+# The same sources exported as the public web site (cookies, web push, no connectivity gate) into
+# build/site/<deployment name>/. Both exports pass through web/out, so they are made one at a time.
+site_stamp = build/site/$(basename $(notdir $(1))).stamp
+
+build/site/%.stamp: deployments/%.json $(WEB_SOURCES) | setup
+	mkdir -p build
+	flock build/.web-export.lock env KELTO_DEPLOYMENT=$(REPO)/$< KELTO_BUILD_FOR=web sh -c \
+	  'npm run --workspace web build && rm -rf build/site/$* && mkdir -p build/site && cp -r web/out build/site/$*'
+	touch $@
+
+site: $(call site_stamp,$(DEPLOYMENT))
 
 # $(call native,dir,build-type,deployment,extra-flags): configures and builds one native tree,
 # embedding the interface exported for the same deployment.
@@ -66,10 +77,14 @@ native-test: native
 web-test: setup
 	npm run --workspaces --if-present test
 
+# The web site in Debian's Chromium, headless, against the sandbox serving it on loopback.
+browser-test: $(call site_stamp,$(TEST_DEPLOYMENT))
+	npm run --workspace e2e test:browser
+
 window-test: native
 	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- npm run --workspace e2e test:window
 
-test: setup check native-test web-test window-test
+test: setup check native-test web-test browser-test window-test
 
 bench: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/bench,Release,$(TEST_DEPLOYMENT),)

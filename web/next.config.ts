@@ -41,7 +41,17 @@ function readDeployment(): Deployment {
   return parsed as Deployment;
 }
 
+/** The same sources export either the interface the desktop program embeds or the public web site. */
+function readTarget(): "desktop" | "web" {
+  const target = process.env.KELTO_BUILD_FOR || "desktop";
+  if (target !== "desktop" && target !== "web") {
+    throw new Error(`KELTO_BUILD_FOR is "${target}": it is "desktop" or "web"`);
+  }
+  return target;
+}
+
 const deployment = readDeployment();
+const target = readTarget();
 const siteContent = readFileSync(resolve(process.cwd(), "..", deployment.siteContent), "utf8");
 
 // The window serves this export from its embedded asset table, so every page is a file:
@@ -57,6 +67,7 @@ const nextConfig: NextConfig = {
   transpilePackages: ["@kelto/contract"],
   env: {
     NEXT_PUBLIC_KELTO_DEPLOYMENT: deployment.name,
+    NEXT_PUBLIC_KELTO_DESKTOP_BUILD: String(target === "desktop"),
     NEXT_PUBLIC_KELTO_API_URL: deployment.apiOrigin.replace(/\/+$/, ""),
     NEXT_PUBLIC_KELTO_BUCKET_URL: deployment.bucketUrl.endsWith("/")
       ? deployment.bucketUrl

@@ -1,5 +1,6 @@
 import type { z } from "zod";
 import { attendance } from "./attendance";
+import { attendanceSheet } from "./attendance-sheet";
 import { auth } from "./auth";
 import { branches } from "./branches";
 import { calendar } from "./calendar";
@@ -11,6 +12,7 @@ import { common } from "./common";
 import { contact } from "./contact";
 import { dashboard } from "./dashboard";
 import { fingerprint } from "./fingerprint";
+import { markOperations } from "./marks";
 import { notificationOperations } from "./notifications";
 import { type Access, indexByPath } from "./operation";
 import { ownProfile } from "./own-profile";
@@ -27,6 +29,7 @@ import { teachers } from "./teachers";
 
 export * from "./account";
 export * from "./attendance";
+export * from "./attendance-sheet";
 export * from "./auth";
 export * from "./branches";
 export * from "./calendar";
@@ -41,6 +44,7 @@ export * from "./dashboard";
 export * from "./envelope";
 export * from "./fingerprint";
 export * from "./location";
+export * from "./marks";
 export * from "./notifications";
 export * from "./operation";
 export * from "./own-profile";
@@ -82,6 +86,8 @@ export const operations = indexByPath(
   ...classEditor,
   ...calendar,
   ...studentPayment,
+  ...attendanceSheet,
+  ...markOperations,
 );
 
 export type Operations = typeof operations;

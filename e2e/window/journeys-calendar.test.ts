@@ -101,12 +101,13 @@ async function onDashboard(id: string, dayStart: number): Promise<string> {
     `document.querySelectorAll('fieldset button[aria-pressed]')[arguments[0]].click();`,
     3 + offset,
   );
-  await driven.waitFor(`!document.querySelector('[aria-busy="true"]')`, 20_000).catch(() => undefined);
-  await driven.run(
-    `[...document.querySelectorAll("button")].find((button) => /^Show all/.test(button.textContent.trim()))?.click();`,
-  );
+  // The day's events may come after the strip and start collapsed: open them all until the card shows.
   await driven.waitFor(
-    `document.querySelector(${JSON.stringify(`[data-event-id="${id}"]`)}) !== null`,
+    `(() => {
+       if (document.querySelector(${JSON.stringify(`[data-event-id="${id}"]`)}) !== null) return true;
+       [...document.querySelectorAll("button")].find((button) => /^Show all/.test(button.textContent.trim()))?.click();
+       return false;
+     })()`,
     20_000,
   );
   const text = await driven.run<string>(

@@ -12,18 +12,35 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 const repo = path.resolve(import.meta.dirname, "../..");
-const deploymentFile = path.resolve(repo, process.env.KELTO_WINDOW_DEPLOYMENT ?? "deployments/sandbox.json");
-const deployment = JSON.parse(readFileSync(deploymentFile, "utf8")) as { apiOrigin: string };
 
-/** The api origin of the sandbox deployment, such as https://api.kelto.localhost:8443. */
-export const apiOrigin = deployment.apiOrigin.replace(/\/+$/, "");
-const port = new URL(apiOrigin).port || "443";
+/** The api origin of a deployment file (relative to the checkout), such as https://api.kelto.localhost:8443. */
+export function apiOriginOf(deploymentFile: string): string {
+  const deployment = JSON.parse(readFileSync(path.resolve(repo, deploymentFile), "utf8")) as {
+    apiOrigin: string;
+  };
+  return deployment.apiOrigin.replace(/\/+$/, "");
+}
+
+/** The api origin of the deployment the window is built for. */
+export const apiOrigin = apiOriginOf(process.env.KELTO_WINDOW_DEPLOYMENT ?? "deployments/sandbox.json");
+const deployment = JSON.parse(
+  readFileSync(path.resolve(repo, process.env.KELTO_WINDOW_DEPLOYMENT ?? "deployments/sandbox.json"), "utf8"),
+) as { convexUrl: string };
+/** The realtime service's address in the same deployment, such as https://convex.kelto.localhost:8443. */
+export const convexUrl = deployment.convexUrl.replace(/\/+$/, "");
 
 export interface SandboxRelease {
   /** The version offered as an update (`--latest-version`). */
   latestVersion?: string;
   /** Older programs must update before they go on (`--minimum-version`). */
   minimumVersion?: string;
+}
+
+export interface SandboxProcessOptions extends SandboxRelease {
+  /** The api origin whose port the sandbox listens on; the window's deployment when not given. */
+  apiOrigin?: string;
+  /** A web export for the sandbox to serve on its site host (`--site`). */
+  site?: string;
 }
 
 export interface WindowSandbox {
@@ -78,12 +95,15 @@ function post(
   });
 }
 
-export async function startWindowSandbox(release: SandboxRelease = {}): Promise<WindowSandbox> {
+export async function startWindowSandbox(release: SandboxProcessOptions = {}): Promise<WindowSandbox> {
+  const origin = release.apiOrigin ?? apiOrigin;
+  const port = new URL(origin).port || "443";
   const folder = await mkdtemp(path.join(tmpdir(), "kelto-window-sandbox-"));
   const database = path.join(folder, "sandbox.sqlite");
   const options = ["--database", database, "--port", port];
   if (release.latestVersion !== undefined) options.push("--latest-version", release.latestVersion);
   if (release.minimumVersion !== undefined) options.push("--minimum-version", release.minimumVersion);
+  if (release.site !== undefined) options.push("--site", release.site);
   const output: string[] = [];
   let running: ChildProcess | undefined;
 
@@ -149,7 +169,7 @@ export async function startWindowSandbox(release: SandboxRelease = {}): Promise<
     output,
     start,
     stop,
-    call: (operation, body, token) => post(`${apiOrigin}${operation}`, body, token),
+    call: (operation, body, token) => post(`${origin}${operation}`, body, token),
     async close() {
       await stop();
       await rm(folder, { recursive: true, force: true });

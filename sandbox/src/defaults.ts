@@ -10,18 +10,29 @@ const buildFolder = join(repositoryRoot, "build/sandbox");
 
 export const defaultDatabasePath = join(buildFolder, "sandbox.sqlite");
 
-/** The hosts and port of the sandbox deployment, which the desktop's sandbox build is compiled with. */
-export function sandboxDeployment(): Pick<SandboxOptions, "hosts" | "port"> {
+/**
+ * The hosts and port of the sandbox deployment, which the desktop's sandbox build is compiled with.
+ * The web site is served under the host of its `siteOrigin`, on the same port as the rest.
+ */
+export function sandboxDeployment(): Pick<SandboxOptions, "hosts" | "port"> & { siteHost: string } {
   const deployment = JSON.parse(readFileSync(join(repositoryRoot, "deployments/sandbox.json"), "utf8")) as {
     apiOrigin: string;
     storageOrigin: string;
+    convexUrl: string;
     probeUrls: string[];
+    siteOrigin: string;
   };
   const api = new URL(deployment.apiOrigin);
   const probe = new URL(deployment.probeUrls[0] ?? deployment.apiOrigin);
   return {
-    hosts: { api: api.hostname, storage: new URL(deployment.storageOrigin).hostname, probe: probe.hostname },
+    hosts: {
+      api: api.hostname,
+      storage: new URL(deployment.storageOrigin).hostname,
+      probe: probe.hostname,
+      convex: new URL(deployment.convexUrl).hostname,
+    },
     port: Number(api.port || 443),
+    siteHost: new URL(deployment.siteOrigin).hostname,
   };
 }
 

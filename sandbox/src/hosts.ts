@@ -2,16 +2,24 @@ import type { Http2Bindings, HttpBindings } from "@hono/node-server";
 import type { Hono } from "hono";
 import { cors } from "hono/cors";
 
-// The interface calls from its own origin when it runs in a browser rather than in the window.
+// The interface calls from its own origin when it runs in a browser rather than in the window: a
+// development server on loopback, or the web site that the sandbox serves itself.
 const interfaceOrigin = /^(kelto:\/\/localhost|http:\/\/(localhost|127\.0\.0\.1)(:\d+)?)$/;
 
-export const allowInterfaceOrigin = cors({
-  origin: (origin) => (interfaceOrigin.test(origin) ? origin : null),
-  credentials: true,
-  allowMethods: ["GET", "HEAD", "POST", "PUT", "DELETE"],
-  allowHeaders: ["Content-Type", "Authorization", "locale"],
-  maxAge: 600,
-});
+export function isInterfaceOrigin(origin: string): boolean {
+  return interfaceOrigin.test(origin);
+}
+
+/** Answers cross-origin requests from the interface's origins and from `siteOrigin` when there is one. */
+export function allowInterfaceOrigin(siteOrigin: string | undefined) {
+  return cors({
+    origin: (origin) => (isInterfaceOrigin(origin) || origin === siteOrigin ? origin : null),
+    credentials: true,
+    allowMethods: ["GET", "HEAD", "POST", "PUT", "DELETE"],
+    allowHeaders: ["Content-Type", "Authorization", "locale"],
+    maxAge: 600,
+  });
+}
 
 /** What the node adaptor hands each request with. */
 type Bindings = HttpBindings | Http2Bindings;

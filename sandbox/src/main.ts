@@ -1,10 +1,12 @@
+import { resolve } from "node:path";
 import { parseArgs } from "node:util";
 import { defaultDatabasePath, sandboxCertificate, sandboxDeployment } from "./defaults";
 import { currentRelease } from "./release";
 import { startSandbox } from "./sandbox";
 import { demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./seed/schools";
 
-const usage = `Usage: sandbox [--port N] [--database FILE] [--latest-version X.Y.Z] [--minimum-version X.Y.Z] [--large-school]
+const usage = `Usage: sandbox [--port N] [--database FILE] [--site FOLDER] [--latest-version X.Y.Z] [--minimum-version X.Y.Z] [--large-school]
+  --site             serve this web export of the interface (make site) on the site host, same port
   --latest-version   the desktop version to offer as an update (default ${currentRelease.latestVersion})
   --minimum-version  older desktops must update before they go on (default ${currentRelease.minimumVersion})
   --large-school     also seed ${largeSchool.name}, a school of 5,000 students (${largeSchool.email})`;
@@ -13,6 +15,7 @@ const { values } = parseArgs({
   options: {
     port: { type: "string" },
     database: { type: "string" },
+    site: { type: "string" },
     "latest-version": { type: "string" },
     "minimum-version": { type: "string" },
     "large-school": { type: "boolean" },
@@ -25,6 +28,8 @@ if (values.help) {
 }
 
 const deployment = sandboxDeployment();
+// npm runs the script in sandbox/: a relative folder is meant from where npm was started.
+const siteFolder = (folder: string) => resolve(process.env.INIT_CWD ?? process.cwd(), folder);
 const port = values.port === undefined ? deployment.port : Number(values.port);
 if (!Number.isInteger(port) || port < 0 || port > 65_535) {
   console.error(`not a port: ${values.port}\n${usage}`);
@@ -41,6 +46,9 @@ const sandbox = await startSandbox({
     latestVersion: values["latest-version"] ?? currentRelease.latestVersion,
     minimumVersion: values["minimum-version"] ?? currentRelease.minimumVersion,
   },
+  ...(values.site === undefined
+    ? {}
+    : { site: { host: deployment.siteHost, folder: siteFolder(values.site) } }),
   interfaceOrigin: "kelto://localhost",
   largeSchool: values["large-school"] === true,
 }).catch((error: unknown) => {
@@ -53,7 +61,8 @@ const typeWidth = Math.max(...logins.map((school) => school.schoolType.length));
 const emailWidth = Math.max(...logins.map((school) => school.email.length));
 console.log(
   [
-    `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage} and ${sandbox.origins.probe} (data in ${databasePath})`,
+    `Kelto sandbox: ${sandbox.origins.api}, ${sandbox.origins.storage}, ${sandbox.origins.probe} and ${sandbox.origins.convex} (data in ${databasePath})`,
+    ...(sandbox.origins.site === undefined ? [] : [`The web site: ${sandbox.origins.site}/en/login/`]),
     `Demo logins, each with the password ${demoPassword}:`,
     ...logins.map(
       (school) =>

@@ -2,15 +2,18 @@ import { once } from "node:events";
 import { createServer } from "node:https";
 import type { AddressInfo } from "node:net";
 import { getRequestListener } from "@hono/node-server";
+import { Hono } from "hono";
 import type { Environment, Origins } from "./api/context";
 import { apiRoutes } from "./api/router";
 import { type Database, openDatabase } from "./database/open";
 import { persistentSecret } from "./database/secrets";
-import { type Fetch, routeByHost } from "./hosts";
+import { type Fetch, isInterfaceOrigin, routeByHost } from "./hosts";
 import { probeRoutes } from "./probe";
-import { createChangeFeed } from "./realtime/change-feed";
+import { type ChangeFeed, createChangeFeed } from "./realtime/change-feed";
+import { attachRealtime, type RealtimeServer } from "./realtime/sync-server";
 import type { Release } from "./release";
 import { seedDatabase } from "./seed/seed";
+import { siteRoutes } from "./site";
 import { storageRoutes } from "./storage/routes";
 
 export interface SandboxOptions {
@@ -19,8 +22,10 @@ export interface SandboxOptions {
   databasePath: string;
   certificate: { cert: Buffer; key: Buffer };
   /** The host names the sandbox answers for; they share the port. */
-  hosts: { api: string; storage: string; probe: string };
+  hosts: { api: string; storage: string; probe: string; convex: string };
   release: Release;
+  /** The interface's web export to serve on `host`, on the same port (`make site` makes it). */
+  site?: { host: string; folder: string };
   /** The interface's origin, where printed password-reset links point. */
   interfaceOrigin: string;
   uploadLimit?: number;
@@ -32,15 +37,28 @@ export interface SandboxOptions {
 
 export interface RunningSandbox {
   port: number;
-  origins: Origins & { probe: string };
+  origins: Origins & { probe: string; convex: string };
   db: Database;
+  /** The live queries' socket: who is online, and a way to drop every connection. */
+  realtime: RealtimeServer;
+  /** Where writes behind the live queries are told; a test tells it what it wrote itself. */
+  changes: ChangeFeed;
   close(): Promise<void>;
 }
 
 const defaultUploadLimit = 25 << 20;
 
-/** Opens and seeds the database, then serves the three hosts over https on 127.0.0.1. */
+/** The realtime host serves only its sync socket; plain requests find nothing. */
+function realtimeRoutes(): Hono {
+  const app = new Hono();
+  app.all("*", (c) => c.text("Only the sync socket is served here.\n", 404));
+  return app;
+}
+
+/** Opens and seeds the database, then serves the four hosts over https on 127.0.0.1. */
 export async function startSandbox(options: SandboxOptions): Promise<RunningSandbox> {
+  // A missing export is said before anything starts.
+  const site = options.site === undefined ? undefined : siteRoutes(options.site.folder);
   const database = openDatabase(options.databasePath);
   try {
     const now = options.now ?? Date.now;
@@ -59,6 +77,8 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       api: origin(options.hosts.api),
       storage: origin(options.hosts.storage),
       probe: origin(options.hosts.probe),
+      convex: origin(options.hosts.convex),
+      ...(options.site === undefined ? {} : { site: origin(options.site.host) }),
     };
     const environment: Environment = {
       db: database.db,
@@ -71,19 +91,31 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       announce: options.announce ?? ((line) => console.log(line)),
       changes: createChangeFeed(),
     };
-    routes = routeByHost(
-      new Map([
-        [options.hosts.api, apiRoutes(environment)],
-        [options.hosts.storage, storageRoutes(environment)],
-        [options.hosts.probe, probeRoutes(now)],
-      ]),
-    );
+    const realtime = attachRealtime(server, {
+      db: database.db,
+      dataVersion: database.dataVersion,
+      changes: environment.changes,
+      now,
+      host: options.hosts.convex,
+      allowedOrigin: (origin) => isInterfaceOrigin(origin) || origin === origins.site,
+    });
+    const hosts = new Map([
+      [options.hosts.api, apiRoutes(environment)],
+      [options.hosts.storage, storageRoutes(environment)],
+      [options.hosts.probe, probeRoutes(now)],
+      [options.hosts.convex, realtimeRoutes()],
+    ]);
+    if (options.site !== undefined && site !== undefined) hosts.set(options.site.host, site);
+    routes = routeByHost(hosts);
     return {
       port,
       origins,
       db: database.db,
+      realtime,
+      changes: environment.changes,
       close: async () => {
         const closed = once(server, "close");
+        realtime.close();
         server.close();
         server.closeAllConnections();
         await closed;

@@ -20,12 +20,12 @@ export interface Answer {
 }
 
 // *.kelto.localhost is loopback; the system resolver does not know that, curl and the window do.
-const loopback: LookupFunction = (_hostname, options, callback) => {
+export const loopback: LookupFunction = (_hostname, options, callback) => {
   if (options.all) callback(null, [{ address: "127.0.0.1", family: 4 }]);
   else callback(null, "127.0.0.1", 4);
 };
 
-const authority = sandboxAuthority();
+export const authority = sandboxAuthority();
 
 /** An https request that trusts only the sandbox's authority, so the certificate is checked too. */
 export function send(
@@ -85,6 +85,8 @@ export async function startTestSandbox(
     uploadLimit?: number;
     /** Stops the sandbox's clock at this instant (it moves only by `advance`); the seed dates from it. */
     startAt?: number;
+    /** A web export to serve on kelto.localhost. */
+    siteFolder?: string;
   } = {},
 ): Promise<TestSandbox> {
   const folder =
@@ -96,10 +98,18 @@ export async function startTestSandbox(
     port: 0,
     databasePath,
     certificate: sandboxCertificate(),
-    hosts: { api: "api.kelto.localhost", storage: "storage.kelto.localhost", probe: "probe.kelto.localhost" },
+    hosts: {
+      api: "api.kelto.localhost",
+      storage: "storage.kelto.localhost",
+      probe: "probe.kelto.localhost",
+      convex: "convex.kelto.localhost",
+    },
     release: options.release ?? currentRelease,
     interfaceOrigin: "kelto://localhost",
     ...(options.uploadLimit === undefined ? {} : { uploadLimit: options.uploadLimit }),
+    ...(options.siteFolder === undefined
+      ? {}
+      : { site: { host: "kelto.localhost", folder: options.siteFolder } }),
     now: () => (options.startAt ?? Date.now()) + offset,
     announce: (line) => announcements.push(line),
   });
@@ -107,7 +117,7 @@ export async function startTestSandbox(
     const headers: Record<string, string> = { "Content-Type": "application/json", locale: locale ?? "en" };
     if (token !== undefined) headers.Authorization = `Bearer ${token}`;
     const json = JSON.stringify(body);
-    // Node sends a DELETE's body only when its length is given.
+    // Node frames no body of a DELETE unless its length is given.
     headers["Content-Length"] = String(Buffer.byteLength(json));
     const answer = await send(`${sandbox.origins.api}${path}`, {
       method: operations[path].method,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/http.hpp"
+
 namespace kelto_lib::shell {
 namespace {
 
@@ -39,15 +41,37 @@ void append_page_sources(std::string& header, const std::vector<std::string>& co
     }
 }
 
+bool is_subdomain_of(std::string_view host, std::string_view domain) {
+    return host.size() > domain.size() + 1 && host.ends_with(domain) &&
+           host[host.size() - domain.size() - 1] == '.';
+}
+
+/// The realtime deployment's own https and wss origins, when the wildcard sources miss it: a source
+/// without a port admits only the default one, and "*." admits subdomains only.
+std::vector<std::string> realtime_origins(const Deployment& deployment) {
+    const auto url = platform::parse_url(deployment.convex_url);
+    if (!url || url->scheme != "https" || url->has_userinfo) return {};
+    if (url->port == 443 && is_subdomain_of(url->host, deployment.convex_domain)) return {};
+    const auto authority = url->port == 443 ? url->host : url->host + ":" + std::to_string(url->port);
+    return {"https://" + authority, "wss://" + authority};
+}
+
 }  // namespace
 
 ContentPolicy content_policy(const Deployment& deployment) {
+    std::vector<std::string> connect{"'self'",
+                                     "ipc:",
+                                     std::string(ipc_origin),
+                                     deployment.api_origin,
+                                     deployment.storage_origin,
+                                     "https://*." + deployment.convex_domain,
+                                     "wss://*." + deployment.convex_domain};
+    for (auto& origin : realtime_origins(deployment)) connect.push_back(std::move(origin));
+    connect.push_back("https://*." + deployment.analytics_domain);
+    connect.push_back("https://*." + deployment.error_reporting_domain);
     return ContentPolicy{{
         {"default-src", {"'self'"}},
-        {"connect-src",
-         {"'self'", "ipc:", std::string(ipc_origin), deployment.api_origin, deployment.storage_origin,
-          "https://*." + deployment.convex_domain, "wss://*." + deployment.convex_domain,
-          "https://*." + deployment.analytics_domain, "https://*." + deployment.error_reporting_domain}},
+        {"connect-src", std::move(connect)},
         {"font-src", {"'self'", "data:"}},
         {"frame-src", {"'self'", "https:"}},
         {"img-src", {"'self'", "data:", "blob:", "https:"}},

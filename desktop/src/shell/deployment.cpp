@@ -13,6 +13,7 @@ Deployment parse_deployment(const std::string& json_text, std::string trust_anch
     d.name = json.at("name").get<std::string>();
     d.api_origin = json.at("apiOrigin").get<std::string>();
     d.storage_origin = json.at("storageOrigin").get<std::string>();
+    d.convex_url = json.at("convexUrl").get<std::string>();
     d.convex_domain = json.at("convexDomain").get<std::string>();
     d.analytics_domain = json.at("analyticsDomain").get<std::string>();
     d.error_reporting_domain = json.at("errorReportingDomain").get<std::string>();

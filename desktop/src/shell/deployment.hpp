@@ -10,6 +10,7 @@ struct Deployment {
     std::string name;
     std::string api_origin;      // the platform's REST API, https, no path
     std::string storage_origin;  // object storage for uploads, https
+    std::string convex_url;      // the realtime deployment the interface subscribes to
     std::string convex_domain;   // realtime deployments live on its subdomains
     std::string analytics_domain;
     std::string error_reporting_domain;

@@ -384,20 +384,9 @@ function unwrittenRow(db: Queries, schoolId: string, key: EventKey, now: number)
   return undefined;
 }
 
-/** The row an event key names, or the row it would become, without writing anything. */
-export function readEvent(db: Queries, schoolId: string, id: string, now: number): EventRow | undefined {
-  const key = readEventKey(id);
-  return key.kind === "row" ? findEventRow(db, schoolId, id) : unwrittenRow(db, schoolId, key, now);
-}
-
-/** The row an event key names, written first when it is an occurrence without one. */
-export function writtenEvent(db: Queries, schoolId: string, id: string, now: number): EventRow | undefined {
-  const key = readEventKey(id);
-  if (key.kind === "row") return findEventRow(db, schoolId, id);
-  const row = unwrittenRow(db, schoolId, key, now);
-  if (row === undefined) return undefined;
-  // Written meanwhile (a scan, another screen): that row is the occurrence.
-  const existing = db
+/** The row already written for an occurrence (by a scan, another screen or an earlier change). */
+function writtenOccurrence(db: Queries, schoolId: string, row: EventRow): EventRow | undefined {
+  return db
     .select()
     .from(calendarEvents)
     .where(
@@ -411,6 +400,26 @@ export function writtenEvent(db: Queries, schoolId: string, id: string, now: num
       ),
     )
     .get();
+}
+
+/**
+ * The row an event key names, or the row it would become, without writing anything. A key whose
+ * occurrence has been written since names that row, so what was saved under the key reads back.
+ */
+export function readEvent(db: Queries, schoolId: string, id: string, now: number): EventRow | undefined {
+  const key = readEventKey(id);
+  if (key.kind === "row") return findEventRow(db, schoolId, id);
+  const row = unwrittenRow(db, schoolId, key, now);
+  return row === undefined ? undefined : (writtenOccurrence(db, schoolId, row) ?? row);
+}
+
+/** The row an event key names, written first when it is an occurrence without one. */
+export function writtenEvent(db: Queries, schoolId: string, id: string, now: number): EventRow | undefined {
+  const key = readEventKey(id);
+  if (key.kind === "row") return findEventRow(db, schoolId, id);
+  const row = unwrittenRow(db, schoolId, key, now);
+  if (row === undefined) return undefined;
+  const existing = writtenOccurrence(db, schoolId, row);
   if (existing !== undefined) return existing;
   db.insert(calendarEvents).values(row).run();
   return row;

@@ -241,7 +241,8 @@ export function getEventInfo({
 type AttendanceRow = typeof attendances.$inferSelect;
 type PersonRow = typeof people.$inferSelect;
 
-function attachmentRecords(db: Queries, schoolId: string, ids: string[]): AttendanceAttachment[] {
+/** The records of attachment ids that belong to the school, in order; unknown ids are left out. */
+export function attachmentRecords(db: Queries, schoolId: string, ids: string[]): AttendanceAttachment[] {
   if (ids.length === 0) return [];
   const rows = db
     .select()

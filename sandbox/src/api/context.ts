@@ -9,6 +9,8 @@ import type { Release } from "../release";
 export interface Origins {
   api: string;
   storage: string;
+  /** The web site's origin, when the sandbox serves one. */
+  site?: string;
 }
 
 /** What every handler may use, fixed when the sandbox starts. */

@@ -1,5 +1,6 @@
 import type { Handlers } from "@kelto/contract";
 import { scanCard, scanFingerprint } from "./attendance";
+import { getAttendanceSheet } from "./attendance-sheet";
 import { forgetPassword, getUsersByEmail, login, register, resetPassword, sendOtp, verifyOtp } from "./auth";
 import { changePin, getBranches, verifyPin } from "./branches";
 import {
@@ -36,6 +37,16 @@ import { createContactRequest } from "./contact";
 import type { SandboxContexts } from "./context";
 import { getAds, getStats } from "./dashboard";
 import { deleteFingerprint, listFingerprints, saveFingerprint } from "./fingerprint";
+import {
+  createMark,
+  deleteMark,
+  getClassroomMarksSheet,
+  getGroupStudentsClassroomSheet,
+  getMark,
+  getMarks,
+  updateMark,
+  updateStudentMark,
+} from "./marks";
 import { getNotifications } from "./notifications";
 import { updateUser } from "./own-profile";
 import { addParentStudents, getParentInfo, getParents, searchSchoolStudents } from "./parents";
@@ -168,9 +179,18 @@ export const handlers: Handlers<SandboxContexts> = {
   "/attendance/get-attendance-event": getAttendanceEvent,
   "/attendance/get-attendance-student": getAttendanceStudent,
   "/attendance/update-attendance-student": updateAttendanceStudent,
+  "/attendance/get-attendance-sheet": getAttendanceSheet,
   "/classroom/get-school-subjects": getSchoolSubjects,
   "/payment/search-student-payment": searchStudentPayment,
   "/payment/search-classrooms": searchClassrooms,
   "/payment/get-packs": getPacks,
   "/payment/create-payment": createPayment,
+  "/mark/get-group-students-classroom-sheet": getGroupStudentsClassroomSheet,
+  "/mark/get-classroom-marks-sheet": getClassroomMarksSheet,
+  "/mark/get-marks": getMarks,
+  "/mark/create-mark": createMark,
+  "/mark/update-mark": updateMark,
+  "/mark/delete-mark": deleteMark,
+  "/mark/get-mark": getMark,
+  "/mark/update-student-mark": updateStudentMark,
 };

@@ -58,7 +58,7 @@ async function answer(c: Context, operation: Operation, handler: RoutedHandler, 
 /** The API host: every operation of the contract at its path. */
 export function apiRoutes(environment: Environment): Hono {
   const app = new Hono();
-  app.use(allowInterfaceOrigin, bodyLimit({ maxSize: 1 << 20 }));
+  app.use(allowInterfaceOrigin(environment.origins.site), bodyLimit({ maxSize: 1 << 20 }));
   for (const path of Object.keys(operations) as OperationPath[]) {
     const operation: Operation = operations[path];
     // Each handler is typed by its own operation; only this loop sees them side by side.

@@ -5,7 +5,7 @@ import type {
   SemesterMarks,
   StudentAbsence,
 } from "@kelto/contract";
-import { and, desc, eq, inArray, isNull, like, or } from "drizzle-orm";
+import { and, desc, eq, isNull, like, or } from "drizzle-orm";
 import type { Queries } from "../database/open";
 import {
   attendances,
@@ -13,8 +13,6 @@ import {
   classrooms,
   enrolments,
   groups,
-  marks,
-  markValues,
   parentLinks,
   people,
   receipts,
@@ -25,6 +23,7 @@ import { schoolShapes } from "../seed/catalogue";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
+import { mean, resultsOf, round2 } from "./mark-results";
 
 const texts = {
   studentMissing: {
@@ -73,73 +72,6 @@ const offsetCursor = {
     return Number.isSafeInteger(offset) && offset > 0 ? offset : 0;
   },
 };
-
-const round2 = (value: number) => Math.round(value * 100) / 100;
-type Grade = number | "N/A";
-
-function mean(values: { value: number; weight: number }[]): Grade {
-  const weight = values.reduce((sum, item) => sum + item.weight, 0);
-  if (values.length === 0 || weight === 0) return "N/A";
-  return round2(values.reduce((sum, item) => sum + item.value * item.weight, 0) / weight);
-}
-
-/**
- * A student's results in some classrooms, out of 20: per classroom and mark type the mean of the
- * graded marks, and the classroom's total weighted by the marks' coefficients.
- */
-function resultsOf(db: Queries, studentId: string, classroomIds: string[], semester?: number) {
-  const rows =
-    classroomIds.length === 0
-      ? []
-      : db
-          .select({
-            classroomId: marks.classroomId,
-            type: marks.type,
-            coefficient: marks.coefficient,
-            maxValue: marks.maxValue,
-            value: markValues.value,
-          })
-          .from(marks)
-          .innerJoin(markValues, and(eq(markValues.markId, marks.id), eq(markValues.studentId, studentId)))
-          .where(
-            and(
-              inArray(marks.classroomId, classroomIds),
-              semester === undefined ? undefined : eq(marks.semester, semester),
-            ),
-          )
-          .all();
-  type Weighted = { value: number; weight: number };
-  const byClassroom = new Map<
-    string,
-    { grades: Map<string, Weighted[]>; coefficients: Map<string, number>; all: Weighted[] }
-  >();
-  for (const row of rows) {
-    const entry = byClassroom.get(row.classroomId) ?? {
-      grades: new Map<string, Weighted[]>(),
-      coefficients: new Map<string, number>(),
-      all: [] as Weighted[],
-    };
-    byClassroom.set(row.classroomId, entry);
-    const list: Weighted[] = entry.grades.get(row.type) ?? [];
-    entry.grades.set(row.type, list);
-    entry.coefficients.set(row.type, (entry.coefficients.get(row.type) ?? 0) + row.coefficient);
-    if (row.value === null || row.maxValue <= 0) continue;
-    const scaled = { value: (row.value / row.maxValue) * 20, weight: row.coefficient };
-    list.push(scaled);
-    entry.all.push(scaled);
-  }
-  return (classroomId: string) => {
-    const entry = byClassroom.get(classroomId);
-    const grades: Record<string, { value: Grade; coefficient: number }> = {};
-    for (const [type, list] of entry?.grades ?? []) {
-      grades[type] = {
-        value: mean(list.map((item) => ({ ...item, weight: 1 }))),
-        coefficient: entry?.coefficients.get(type) ?? 1,
-      };
-    }
-    return { grades, total: mean(entry?.all ?? []) };
-  };
-}
 
 function studentUnits(db: Queries, schoolId: string, studentId: string) {
   return db

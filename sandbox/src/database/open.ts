@@ -13,6 +13,8 @@ export type Queries = BaseSQLiteDatabase<"sync", RunResult, typeof schema>;
 
 export interface OpenDatabase {
   db: Database;
+  /** Changes whenever another connection, in this process or another, commits to the file. */
+  dataVersion(): number;
   close(): void;
 }
 
@@ -26,5 +28,9 @@ export function openDatabase(path: string): OpenDatabase {
   connection.pragma("foreign_keys = ON");
   const db = drizzle(connection, { schema });
   migrate(db, { migrationsFolder });
-  return { db, close: () => connection.close() };
+  return {
+    db,
+    dataVersion: () => connection.pragma("data_version", { simple: true }) as number,
+    close: () => connection.close(),
+  };
 }

@@ -12,7 +12,7 @@ import { uploadSignatureHolds } from "./signing";
 export function storageRoutes(environment: Environment): Hono {
   const { db } = environment;
   const app = new Hono();
-  app.use(allowInterfaceOrigin);
+  app.use(allowInterfaceOrigin(environment.origins.site));
 
   app.put("/upload/:linkId", bodyLimit({ maxSize: environment.uploadLimit }), async (c) => {
     const linkId = c.req.param("linkId");

@@ -5,6 +5,8 @@ import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
 import type classes from "../../messages/en/classes.json";
+import type classDetail from "../../messages/en/classDetail.json";
+import type classMarks from "../../messages/en/classMarks.json";
 import type connectivity from "../../messages/en/connectivity.json";
 import type contactForm from "../../messages/en/contactForm.json";
 import type createParent from "../../messages/en/createParent.json";
@@ -99,6 +101,8 @@ export type Catalogue = {
   staffProfile: typeof staffProfile;
   schools: typeof schools;
   createSchool: typeof createSchool;
+  classDetail: typeof classDetail;
+  classMarks: typeof classMarks;
 };
 
 export const namespaces = [
@@ -150,6 +154,8 @@ export const namespaces = [
   "staffProfile",
   "schools",
   "createSchool",
+  "classDetail",
+  "classMarks",
 ] as const satisfies readonly (keyof Catalogue)[];
 
 export async function loadCatalogue(locale: Locale): Promise<Catalogue> {

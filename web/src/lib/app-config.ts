@@ -14,6 +14,7 @@ const convexUrl = process.env.NEXT_PUBLIC_KELTO_CONVEX_URL ?? "";
 const helpCentre = process.env.NEXT_PUBLIC_KELTO_HELP_CENTRE_URL ?? "";
 const webPushKey = process.env.NEXT_PUBLIC_KELTO_WEB_PUSH_KEY ?? "";
 const publishedOrigin = process.env.NEXT_PUBLIC_KELTO_SITE_ORIGIN ?? "";
+const buildTarget = process.env.NEXT_PUBLIC_KELTO_DESKTOP_BUILD ?? "true";
 
 export const AppConfig = {
   name: "Kelto platform",
@@ -37,8 +38,11 @@ export const AppConfig = {
   bucketUrl,
 } as const;
 
-/** This interface is built to run inside the desktop program: storage in local storage, gates on. */
-export const desktopBuild = true;
+/**
+ * Whether this export is embedded in the desktop program (storage in local storage, the connectivity
+ * gate on, no download banner) or published as a web site (`make site`: cookies, web push).
+ */
+export const desktopBuild = buildTarget !== "false";
 
 /** Where this interface is published as a web site (no trailing "/"). */
 export const siteOrigin = publishedOrigin;

@@ -14,6 +14,7 @@ import { ToastHost } from "@/components/ui/toast-host";
 import { ConnectivityGate } from "@/features/connectivity";
 import { type LocaleParams, routeLocale } from "@/i18n/route-locale";
 import { routing, textDirection } from "@/i18n/routing";
+import { desktopBuild } from "@/lib/app-config";
 
 export const dynamicParams = false;
 
@@ -25,8 +26,14 @@ export default async function LocaleLayout({ children, params }: LocaleParams & 
   const locale = await routeLocale(params);
   const messages = await getMessages();
   return (
-    // The light/dark script sets a class on this element before React hydrates it.
-    <html lang={locale} dir={textDirection(locale)} data-desktop="" suppressHydrationWarning>
+    // The light/dark script sets a class on this element before React hydrates it; `data-desktop`
+    // marks the export that the desktop program embeds.
+    <html
+      lang={locale}
+      dir={textDirection(locale)}
+      data-desktop={desktopBuild ? "" : undefined}
+      suppressHydrationWarning
+    >
       <head>
         <ThemePreferencesScript />
       </head>

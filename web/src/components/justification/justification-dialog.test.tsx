@@ -5,6 +5,7 @@ import { cleanup, render, screen, waitFor, within } from "@testing-library/react
 import userEvent from "@testing-library/user-event";
 import { NextIntlClientProvider } from "next-intl";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { type Alert, onAlert } from "@/lib/alerts";
 import { request } from "@/lib/request/request";
 import calendar from "../../../messages/en/calendar.json";
 import general from "../../../messages/en/general.json";
@@ -119,6 +120,34 @@ describe("the justification dialog", () => {
     expect((screen.getByPlaceholderText("Leave a note...") as HTMLTextAreaElement).value).toBe(
       "Parents prévenus",
     );
+  });
+
+  it("puts a refused presence back and says so where the caller asks, keeping the other edits", async () => {
+    const user = userEvent.setup();
+    const alerts: Alert[] = [];
+    const stop = onAlert((raised) => alerts.push(raised));
+    // The first listener is also handed the alerts raised earlier with nobody listening.
+    alerts.length = 0;
+    saveFails = true;
+    const { onSaved } = renderDialog({ restorePresenceOnFailure: true });
+    await user.click(await screen.findByRole("button", { name: "Absent" }));
+    await user.type(screen.getByPlaceholderText("Leave a note..."), "Parents prévenus");
+    await user.click(screen.getByRole("button", { name: "Save Changes" }));
+    await waitFor(() =>
+      expect(screen.getByRole("button", { name: "Present" }).getAttribute("aria-pressed")).toBe("true"),
+    );
+    expect(screen.getByText("Checked in at")).toBeTruthy();
+    expect((screen.getByPlaceholderText("Leave a note...") as HTMLTextAreaElement).value).toBe(
+      "Parents prévenus",
+    );
+    expect(alerts.map((raised) => raised.message)).toEqual([calendar.justification.presenceRestored]);
+    expect(onSaved).not.toHaveBeenCalled();
+
+    // Nothing to put back when the presence was not what changed.
+    await user.click(screen.getByRole("button", { name: "Save Changes" }));
+    await waitFor(() => expect(saves()).toHaveLength(2));
+    expect(alerts).toHaveLength(1);
+    stop();
   });
 
   it("shows four pictures with the rest counted, a viewer that wraps, and the other files with their size", async () => {

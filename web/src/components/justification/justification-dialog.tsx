@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from "react";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Sheet, SheetContent, SheetDescription, SheetHeader, SheetTitle } from "@/components/ui/sheet";
 import { Spinner } from "@/components/ui/spinner";
+import { alert } from "@/lib/alerts";
 import { useOperation } from "@/lib/request";
 import { type AttachmentsField, attendanceUpdate, firstRecord } from "./attendance-record";
 import { JustificationEditor, type PresenceWording } from "./justification-editor";
@@ -22,6 +23,11 @@ export type JustificationDialogProps = {
   layout?: "dialog" | "drawer";
   /** The saved record, as the server answered it (else as edited). */
   onSaved?: (record: AttendanceRecord) => void;
+  /**
+   * Where presence is corrected on a sheet, a refused save puts the presence back to what is stored
+   * and says so, so the drawer never shows a presence the server does not hold. Other edits stay.
+   */
+  restorePresenceOnFailure?: boolean;
 };
 
 /**
@@ -38,17 +44,22 @@ export function JustificationDialog({
   attachmentsField = "attachments",
   layout = "dialog",
   onSaved,
+  restorePresenceOnFailure = false,
 }: JustificationDialogProps) {
   const t = useTranslations("calendar.justification");
   const [record, setRecord] = useState<AttendanceRecord | null>(null);
   const [loaded, setLoaded] = useState(false);
   const edited = useRef<AttendanceRecord | null>(null);
   edited.current = record;
+  /** The record as the server holds it: as read, then as last saved. */
+  const stored = useRef<AttendanceRecord | null>(null);
 
   const reading = useOperation(getAttendanceStudent, {
     actions: {
       onSuccess: (payload) => {
-        setRecord(firstRecord(payload?.attendance));
+        const found = firstRecord(payload?.attendance);
+        stored.current = found;
+        setRecord(found);
         setLoaded(true);
       },
       onError: () => setLoaded(true),
@@ -60,16 +71,29 @@ export function JustificationDialog({
     actions: {
       onSuccess: (payload) => {
         const saved = { ...(edited.current ?? {}), ...(payload?.attendance ?? {}) } as AttendanceRecord;
+        stored.current = saved;
         setRecord(saved);
         onSaved?.(saved);
       },
+      onError: () => putPresenceBack(),
+      onUnsuccessful: () => putPresenceBack(),
     },
   });
+
+  const putPresenceBack = () => {
+    const held = stored.current;
+    const shown = edited.current;
+    if (!restorePresenceOnFailure || held === null || shown === null) return;
+    if ((shown.isPresent ?? null) === (held.isPresent ?? null)) return;
+    setRecord({ ...shown, isPresent: held.isPresent ?? null, presentTime: held.presentTime ?? null });
+    alert({ status: "error", message: t("presenceRestored"), position: "top-center" });
+  };
   const read = reading.mutate;
 
   useEffect(() => {
     if (!open) return;
     setRecord(null);
+    stored.current = null;
     setLoaded(false);
     read({ eventId, studentId });
   }, [open, eventId, studentId, read]);

@@ -10,7 +10,6 @@ import {
   useMemo,
   useState,
 } from "react";
-import { desktopBuild } from "@/lib/app-config";
 import { appStorage } from "@/lib/storage";
 import {
   isToggleShortcut,
@@ -62,8 +61,8 @@ export function SidebarProvider({ children }: { children: ReactNode }) {
   const [open, setOpenState] = useState(true);
   const [openMobile, setOpenMobile] = useState(false);
 
+  // Restored after mount in both builds: the web site is static files too, so no server reads its cookie.
   useEffect(() => {
-    if (!desktopBuild) return;
     const stored = readStoredOpen(appStorage.get(sidebarStorageKey));
     if (stored !== undefined) setOpenState(stored);
   }, []);

@@ -5,7 +5,6 @@ import { useTranslations } from "next-intl";
 import { type ReactNode, useEffect, useState } from "react";
 import { Spinner } from "@/components/ui/spinner";
 import type { Locale } from "@/i18n/routing";
-import { desktopBuild } from "@/lib/app-config";
 import { tokenStore } from "@/lib/storage";
 
 /** The login page that returns to `path` once signed in. */
@@ -21,8 +20,9 @@ export function loginPathFor(locale: Locale, path: string): string {
 export function AuthGuard({ locale, children }: { locale: Locale; children: ReactNode }) {
   const t = useTranslations("Login");
   const router = useRouter();
-  // The desktop build holds the page until it has looked: its pages never flash signed-out content.
-  const [signedIn, setSignedIn] = useState(!desktopBuild);
+  // Both builds are static files with no server to look at the token before the page: each holds the
+  // page until it has looked, so a visitor never sees application pages or sends their requests.
+  const [signedIn, setSignedIn] = useState(false);
   useEffect(() => {
     if (tokenStore.get() !== null) {
       setSignedIn(true);

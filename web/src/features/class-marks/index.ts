@@ -1,1 +1,2 @@
 export { ClassMarksTab } from "./class-marks-tab";
+export { MarkDrawer, type MarkDrawerProps } from "./mark-drawer";

@@ -2,6 +2,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { readAccounts, readSession, upsertAccount, writeSession } from "../session";
 import { appStorage, createAppStorage, localStore, tokenStore } from ".";
+import { cookieText } from "./cookies";
 
 beforeEach(() => {
   window.localStorage.clear();
@@ -89,5 +90,43 @@ describe("stored records", () => {
     expect(cookies.get("sidebar_state")).toBe("true");
     cookies.remove("sidebar_state");
     expect(cookies.get("sidebar_state")).toBeNull();
+  });
+});
+
+describe("the web build's cookies", () => {
+  afterEach(() => {
+    vi.unstubAllEnvs();
+    vi.resetModules();
+    for (const name of ["token", "sidebar_state"]) {
+      // biome-ignore lint/suspicious/noDocumentCookie: clearing what the test wrote
+      document.cookie = `${name}=; path=/; max-age=0`;
+    }
+  });
+
+  it("keeps the token and the sidebar in cookies, never in local storage", async () => {
+    vi.stubEnv("NEXT_PUBLIC_KELTO_DESKTOP_BUILD", "false");
+    vi.resetModules();
+    const web = await import(".");
+    web.tokenStore.set("t=1;x");
+    web.appStorage.set("sidebar_state", "false");
+    expect(document.cookie).toContain(`token=${encodeURIComponent("t=1;x")}`);
+    expect(web.tokenStore.get()).toBe("t=1;x");
+    expect(web.appStorage.get("sidebar_state")).toBe("false");
+    expect(window.localStorage.length).toBe(0);
+    web.tokenStore.clear();
+    expect(web.tokenStore.get()).toBeNull();
+  });
+
+  it.each([
+    ["http", false, "token=a%20b; path=/; max-age=2592000; SameSite=Lax"],
+    ["https", true, "token=a%20b; path=/; max-age=2592000; SameSite=Lax; Secure"],
+  ])("writes the whole site's cookie over %s", (_scheme, secure, text) => {
+    expect(cookieText("token", "a b", 2_592_000.7, secure)).toBe(text);
+  });
+
+  it("expires a removed cookie at once", () => {
+    expect(cookieText("sidebar_state", "", -5, false)).toBe(
+      "sidebar_state=; path=/; max-age=0; SameSite=Lax",
+    );
   });
 });
