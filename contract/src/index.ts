@@ -6,6 +6,7 @@ import { branches } from "./branches";
 import { calendar } from "./calendar";
 import { canteen } from "./canteen";
 import { classDetail } from "./class-detail";
+import { classEditor } from "./class-editor";
 import { classroom } from "./classroom";
 import { classroomList } from "./classroom-list";
 import { common } from "./common";
@@ -37,6 +38,7 @@ export * from "./branches";
 export * from "./calendar";
 export * from "./canteen";
 export * from "./class-detail";
+export * from "./class-editor";
 export * from "./class-unit";
 export * from "./classroom";
 export * from "./classroom-list";
@@ -87,6 +89,7 @@ export const operations = indexByPath(
   ...dashboard,
   ...canteen,
   ...classroomList,
+  ...classEditor,
   ...calendar,
   ...studentPayment,
   ...inbox,

@@ -182,6 +182,36 @@ const messages = {
     fr: "Cette personne ne fait pas partie de votre école.",
     ar: "هذا الشخص ليس من مدرستك.",
   },
+  classTeacherUnknown: {
+    en: "The chosen teacher is not one of this school's teachers.",
+    fr: "L'enseignant choisi n'est pas un enseignant de cette école.",
+    ar: "الأستاذ المختار ليس من أساتذة هذه المدرسة.",
+  },
+  classroomCreated: {
+    en: "Classroom created successfully!",
+    fr: "Classe créée avec succès !",
+    ar: "تم إنشاء القسم بنجاح!",
+  },
+  groupCreated: {
+    en: "Group created successfully!",
+    fr: "Groupe créé avec succès !",
+    ar: "تم إنشاء الفوج بنجاح!",
+  },
+  classroomUpdated: {
+    en: "Classroom updated successfully!",
+    fr: "Classe modifiée avec succès !",
+    ar: "تم تعديل القسم بنجاح!",
+  },
+  groupUpdated: {
+    en: "Group updated successfully!",
+    fr: "Groupe modifié avec succès !",
+    ar: "تم تعديل الفوج بنجاح!",
+  },
+  unitDeleted: {
+    en: "Deleted successfully!",
+    fr: "Supprimé avec succès !",
+    ar: "تم الحذف بنجاح!",
+  },
 } satisfies Record<string, Record<Locale, string>>;
 
 export type MessageKey = keyof typeof messages;

@@ -212,7 +212,7 @@ describe("the class picker", () => {
       );
       const { reply } = page;
       seen.push(...(reply.payload?.groups?.map((unit) => unit._id) ?? []));
-      cursor = reply.payload?.cursor ?? null;
+      cursor = reply.payload?.cursor?.groups ?? null;
     } while (cursor !== null);
     expect(seen).toEqual(all);
   });

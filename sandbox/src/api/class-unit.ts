@@ -5,7 +5,7 @@ import { classrooms, enrolments, fees, groups, packs, people, scheduleSessions }
 
 type ClassroomRow = typeof classrooms.$inferSelect;
 
-function teacherOfClassroom(db: Queries, row: ClassroomRow) {
+export function teacherOfClassroom(db: Queries, row: ClassroomRow) {
   if (row.teacherId === null) return null;
   const teacher = db
     .select({ _id: people.id, name: people.name, last: people.last })
@@ -61,7 +61,7 @@ function pricingOf(db: Queries, owner: { classroomId: string } | { groupId: stri
   };
 }
 
-function studentsIn(db: Queries, owner: { classroomId: string } | { groupId: string }): number {
+export function studentsIn(db: Queries, owner: { classroomId: string } | { groupId: string }): number {
   const where =
     "classroomId" in owner
       ? eq(enrolments.classroomId, owner.classroomId)

@@ -21,6 +21,13 @@ import {
   getPayment,
   updateGroupSubject,
 } from "./class-detail";
+  createClassroom,
+  createGroup,
+  deleteClassroom,
+  deleteGroup,
+  updateClassroom,
+  updateGroup,
+} from "./class-editor";
 import { getSettings, updateSettings } from "./classroom";
 import { getClassrooms } from "./classroom-list";
 import {
@@ -195,6 +202,12 @@ export const handlers: Handlers<SandboxContexts> = {
   "/cantine/edit-canteen": editCanteen,
   "/cantine/delete-canteen": deleteCanteen,
   "/classroom/get-classrooms": getClassrooms,
+  "/classroom/create-classroom": createClassroom,
+  "/classroom/create-group": createGroup,
+  "/classroom/update-classroom": updateClassroom,
+  "/classroom/update-group": updateGroup,
+  "/classroom/delete-classroom": deleteClassroom,
+  "/classroom/delete-group": deleteGroup,
   "/attendance/get-events": getEvents,
   "/attendance/create-event": createEvent,
   "/attendance/update-event": updateEvent,

@@ -5,6 +5,7 @@ import type badges from "../../messages/en/badges.json";
 import type calendar from "../../messages/en/calendar.json";
 import type canteen from "../../messages/en/canteen.json";
 import type classDetail from "../../messages/en/classDetail.json";
+import type classes from "../../messages/en/classes.json";
 import type classMarks from "../../messages/en/classMarks.json";
 import type classPosts from "../../messages/en/classPosts.json";
 import type connectivity from "../../messages/en/connectivity.json";
@@ -93,6 +94,7 @@ export type Catalogue = {
   calendar: typeof calendar;
   studentPayment: typeof studentPayment;
   canteen: typeof canteen;
+  classes: typeof classes;
   parents: typeof parents;
   createParent: typeof createParent;
   parentProfile: typeof parentProfile;
@@ -147,6 +149,7 @@ export const namespaces = [
   "calendar",
   "studentPayment",
   "canteen",
+  "classes",
   "parents",
   "createParent",
   "parentProfile",

@@ -1,4 +1,5 @@
 import { Download, Plus } from "lucide-react";
+import type { ReactNode } from "react";
 import { Button } from "@/components/ui/button";
 
 export interface ListPageHeaderProps {
@@ -9,6 +10,8 @@ export interface ListPageHeaderProps {
   onExport?: () => void;
   createLabel?: string;
   onCreate?: () => void;
+  /** A page's own buttons, shown before the create button. */
+  children?: ReactNode;
 }
 
 export function ListPageHeader({
@@ -18,6 +21,7 @@ export function ListPageHeader({
   onExport,
   createLabel,
   onCreate,
+  children,
 }: ListPageHeaderProps) {
   return (
     <header className="flex flex-wrap items-end justify-between gap-4 border-b pb-4">
@@ -32,6 +36,7 @@ export function ListPageHeader({
             {exportLabel}
           </Button>
         ) : null}
+        {children}
         {createLabel ? (
           <Button onClick={onCreate}>
             <Plus aria-hidden />

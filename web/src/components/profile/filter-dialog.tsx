@@ -7,7 +7,8 @@
  * Props:
  * - `open`, `onOpenChange`.
  * - `title`: the dialog's title (the single group's title when there is one group).
- * - `groups`: `{id, title, options: {value, label}[]}` in order.
+ * - `groups`: `{id, title, options: {value, label}[]}` in order, or a function of the working choice
+ *   when a group's options follow what is ticked in another (a group may then come and go).
  * - `layout`: "stacked" shows every group under its title, and the search narrows all of them;
  *   "tabs" shows one group at a time with the number chosen in each tab, the search narrowing the
  *   current tab (changing tab clears it), and "Back" from the second tab on.
@@ -42,7 +43,7 @@ export interface FilterDialogProps {
   open: boolean;
   onOpenChange: (open: boolean) => void;
   title: string;
-  groups: readonly FilterGroup[];
+  groups: readonly FilterGroup[] | ((working: FilterChoice) => readonly FilterGroup[]);
   layout?: "stacked" | "tabs";
   selected: FilterChoice;
   onApply: (choice: FilterChoice) => void;
@@ -65,18 +66,24 @@ export function FilterDialog({ open, onOpenChange, ...content }: FilterDialogPro
 
 function FilterContent({
   title,
-  groups,
+  groups: groupsGiven,
   layout = "stacked",
   selected,
   onApply,
   close,
 }: Omit<FilterDialogProps, "open" | "onOpenChange"> & { close: () => void }) {
   const general = useTranslations("general");
-  const [working, setWorking] = useState<FilterChoice>(() =>
-    Object.fromEntries(groups.map((group) => [group.id, [...(selected[group.id] ?? [])]])),
-  );
+  const groupsOf = (choice: FilterChoice) =>
+    typeof groupsGiven === "function" ? groupsGiven(choice) : groupsGiven;
+  const [working, setWorking] = useState<FilterChoice>(() => {
+    const ids = new Set([...Object.keys(selected), ...groupsOf(selected).map((group) => group.id)]);
+    return Object.fromEntries([...ids].map((id) => [id, [...(selected[id] ?? [])]]));
+  });
+  const groups = groupsOf(working);
   const [search, setSearch] = useState("");
-  const [tabIndex, setTabIndex] = useState(0);
+  const [chosenTab, setTabIndex] = useState(0);
+  // A tab that went away leaves the last one shown.
+  const tabIndex = Math.min(chosenTab, Math.max(groups.length - 1, 0));
   const idPrefix = useId();
   const tabbed = layout === "tabs" && groups.length > 1;
   const shownGroups = tabbed ? groups.slice(tabIndex, tabIndex + 1) : groups;
@@ -183,7 +190,9 @@ function FilterContent({
       <DialogFooter>
         <Button
           variant="outline"
-          onClick={() => setWorking(Object.fromEntries(groups.map((group) => [group.id, []])))}
+          onClick={() =>
+            setWorking((current) => Object.fromEntries(Object.keys(current).map((id) => [id, []])))
+          }
         >
           {general("clear")}
         </Button>

@@ -12,6 +12,9 @@ export type StepperProps = {
   className?: string;
   /** Names the list for assistive technology. */
   "aria-label": string;
+  /** Makes each step a button; a step is offered only when `canSelect` allows it. */
+  onSelect?: (index: number) => void;
+  canSelect?: (index: number) => boolean;
 };
 
 /** The steps of a several-step form: done ones checked, the current one marked. */
@@ -20,6 +23,8 @@ export function Stepper({
   current,
   orientation = "horizontal",
   className,
+  onSelect,
+  canSelect = () => true,
   ...labelling
 }: StepperProps) {
   const vertical = orientation === "vertical";
@@ -55,7 +60,11 @@ export function Stepper({
             >
               {state === "done" ? <Check className="size-3.5" strokeWidth={3} aria-hidden /> : index + 1}
             </span>
-            <span className={cn("min-w-0", vertical && "pt-1")}>
+            <StepLabel
+              className={cn("min-w-0 text-start", vertical && "pt-1")}
+              onSelect={onSelect && canSelect(index) ? () => onSelect(index) : undefined}
+              selectable={onSelect !== undefined}
+            >
               <span
                 className={cn(
                   "block truncate text-sm font-medium",
@@ -67,7 +76,7 @@ export function Stepper({
               {step.description && (
                 <span className="block text-xs text-muted-foreground">{step.description}</span>
               )}
-            </span>
+            </StepLabel>
             {!last &&
               (vertical ? (
                 <span
@@ -87,5 +96,33 @@ export function Stepper({
         );
       })}
     </ol>
+  );
+}
+
+/** A step's texts: a button when steps can be chosen (disabled while that step may not be shown). */
+function StepLabel({
+  className,
+  onSelect,
+  selectable,
+  children,
+}: {
+  className: string;
+  onSelect: (() => void) | undefined;
+  selectable: boolean;
+  children: ReactNode;
+}) {
+  if (!selectable) return <span className={className}>{children}</span>;
+  return (
+    <button
+      type="button"
+      className={cn(
+        className,
+        "rounded-md outline-offset-2 focus-visible:outline-2 focus-visible:outline-ring disabled:cursor-not-allowed",
+      )}
+      disabled={onSelect === undefined}
+      onClick={onSelect}
+    >
+      {children}
+    </button>
   );
 }

@@ -15,10 +15,3 @@ export function sessionSchool(): string {
     ""
   );
 }
-
-/** Whose classes the picker lists: the signed-in account's type and id. */
-export function sessionFetchBy(): { userType: string; userId?: string } {
-  const account = record(localStore.getJson(storageKeys.currentAccount));
-  const userId = text(account._id);
-  return { userType: text(account.userType) ?? "school", ...(userId === undefined ? {} : { userId }) };
-}

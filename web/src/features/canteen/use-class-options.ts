@@ -4,7 +4,7 @@ import { getClassrooms, type TeachingUnit } from "@kelto/contract";
 import { useEffect, useState } from "react";
 import { useOperation } from "@/lib/request";
 import { useSchoolConfig } from "@/lib/school-config";
-import { sessionFetchBy } from "./school-of-session";
+import { sessionFetchBy } from "@/lib/session";
 
 /** The picker waits this long after it is shown, and after each keystroke, before it asks. */
 export const classSearchDelayMs = 300;

@@ -1,1 +1,2 @@
+export { SearchBox, type SearchOption } from "./search-box";
 export { StudentPaymentPage } from "./student-payment-page";

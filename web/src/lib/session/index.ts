@@ -1,3 +1,4 @@
+export { sessionFetchBy } from "./fetch-by";
 export {
   type AccountEntry,
   readSessionRecord,

@@ -1,0 +1,2 @@
+export { ClassEditorPage } from "./class-editor-page";
+export { ClassesPage } from "./classes-page";
