@@ -69,13 +69,13 @@ export const classroomData = z.object({
 export type ClassroomData = z.infer<typeof classroomData>;
 
 /** One subject of a new group: it becomes a classroom of the group with its own teacher. */
-export const groupSubject = z.object({
+export const newGroupSubject = z.object({
   title: z.string().trim().min(1).max(200),
   teacher: z.string().nullable(),
   field: z.string().min(1).max(40),
   coefficient: z.number().positive(),
 });
-export type GroupSubject = z.infer<typeof groupSubject>;
+export type NewGroupSubject = z.infer<typeof newGroupSubject>;
 
 /** A group of a grouped school as the editor writes it; its subjects are sent only when it is created. */
 export const groupData = z.object({
@@ -103,7 +103,7 @@ export const createGroup = operation({
   name: "create-group",
   access: "school",
   body: z.object({
-    groupsData: z.array(groupData.extend({ subjects: z.array(groupSubject).min(1) })).length(1),
+    groupsData: z.array(groupData.extend({ subjects: z.array(newGroupSubject).min(1) })).length(1),
   }),
   reply: createReply,
 });

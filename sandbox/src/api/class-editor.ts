@@ -1,4 +1,4 @@
-import type { ClassroomData, EditedFee, GroupData, GroupSubject } from "@kelto/contract";
+import type { ClassroomData, EditedFee, GroupData, NewGroupSubject } from "@kelto/contract";
 import { and, eq, inArray, isNull } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
@@ -144,7 +144,7 @@ function groupSubjectRow(
   schoolId: string,
   groupId: string,
   group: GroupData,
-  subject: GroupSubject,
+  subject: NewGroupSubject,
   now: number,
 ) {
   return {

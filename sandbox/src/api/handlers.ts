@@ -21,6 +21,7 @@ import {
   getPayment,
   updateGroupSubject,
 } from "./class-detail";
+import {
   createClassroom,
   createGroup,
   deleteClassroom,

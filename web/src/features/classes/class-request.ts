@@ -1,4 +1,4 @@
-import type { ClassroomData, EditedFee, GroupData, GroupSubject } from "@kelto/contract";
+import type { ClassroomData, EditedFee, GroupData, NewGroupSubject } from "@kelto/contract";
 import type { SchoolConfig } from "@/lib/school-config";
 import type { ClassroomForm, FeeForm, GroupForm, PackForm, UnitKind } from "./class-form";
 
@@ -133,7 +133,7 @@ function groupData(form: GroupForm, config: SchoolConfig): Omit<GroupData, "fron
 }
 
 export function createGroupBody(form: GroupForm, config: SchoolConfig) {
-  const subjects: GroupSubject[] = form.subjects.map((subject) => ({
+  const subjects: NewGroupSubject[] = form.subjects.map((subject) => ({
     title: subject.title,
     teacher: orNull(subject.teacherId),
     field: subject.field,
