@@ -25,6 +25,13 @@ const JustificationDialog = lazy(() =>
   import("@/components/justification").then((module) => ({ default: module.JustificationDialog })),
 );
 
+const PostCommentsDrawer = lazy(() =>
+  import("@/features/class-posts").then((module) => ({ default: module.PostCommentsDrawer })),
+);
+const MarkDrawer = lazy(() =>
+  import("@/features/class-marks").then((module) => ({ default: module.MarkDrawer })),
+);
+
 type OpenTarget = (target: NotificationTarget) => void;
 
 const TargetContext = createContext<OpenTarget | null>(null);
@@ -83,6 +90,17 @@ export function NotificationTargetHost({ children }: { children: ReactNode }) {
             studentId={target.studentId}
             studentName={target.studentName}
           />
+        ) : null}
+        {target?.kind === "post" ? (
+          <PostCommentsDrawer
+            open={open}
+            onOpenChange={onOpenChange}
+            postId={target.postId}
+            classroomId={target.classroomId}
+          />
+        ) : null}
+        {target?.kind === "mark" ? (
+          <MarkDrawer open={open} onOpenChange={onOpenChange} mark={target.mark} />
         ) : null}
       </Suspense>
     </TargetContext.Provider>

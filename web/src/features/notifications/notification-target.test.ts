@@ -34,6 +34,25 @@ describe("what a notification opens", () => {
       { event: { _id: "e3" }, eventId: "ignored", studentId: "s3" },
       { kind: "justification", eventId: "e3", studentId: "s3", studentName: "" },
     ],
+    [
+      "comment",
+      { post: { _id: "p1", classroom: { _id: "c1" } }, classroom: "c9" },
+      { kind: "post", postId: "p1", classroomId: "c1" },
+    ],
+    [
+      "interaction",
+      { post: "p2", classroom: { _id: "c2" } },
+      { kind: "post", postId: "p2", classroomId: "c2" },
+    ],
+    ["post", { post: { _id: "p3" } }, { kind: "post", postId: "p3", classroomId: "" }],
+    [
+      "mark",
+      { mark: { _id: "m1", title: "Devoir 1", maxValue: 20, coefficient: "2" } },
+      {
+        kind: "mark",
+        mark: { _id: "m1", title: "Devoir 1", type: null, coefficient: null, maxValue: 20, date: null },
+      },
+    ],
     ["inbox", {}, { kind: "inbox" }],
   ])("a %s notification with %j", (type, payload, target) => {
     expect(notificationTarget(type, payload)).toEqual(target);
@@ -46,6 +65,8 @@ describe("what a notification opens", () => {
     ["request", { eventId: "e1" }],
     ["strange", { event }],
     ["event", null],
+    ["post", { classroom: "c1" }],
+    ["mark", { markId: "m1" }],
   ])("a %s notification with %j opens nothing", (type, payload) => {
     expect(notificationTarget(type, payload)).toBeNull();
   });

@@ -5,7 +5,19 @@ export type NotificationTarget =
   | { kind: "event"; event: CalendarEvent }
   | { kind: "receipt"; receipt: Receipt }
   | { kind: "justification"; eventId: string; studentId: string; studentName: string }
+  | { kind: "post"; postId: string; classroomId: string }
+  | { kind: "mark"; mark: NotifiedMark }
   | { kind: "inbox" };
+
+/** A mark as a notification carries it: its id, and whatever else of it came along. */
+export type NotifiedMark = {
+  _id: string;
+  title?: string | null;
+  type?: string | null;
+  coefficient?: number | null;
+  maxValue?: number | null;
+  date?: number | null;
+};
 
 type Fields = Record<string, unknown>;
 
@@ -17,6 +29,9 @@ const textOf = (value: unknown): string | undefined =>
   typeof value === "string" && value !== "" ? value : undefined;
 
 const idOf = (value: unknown): string | undefined => textOf(fieldsOf(value)?._id) ?? textOf(value);
+
+const numberOf = (value: unknown): number | undefined =>
+  typeof value === "number" && Number.isFinite(value) ? value : undefined;
 
 function nameOf(person: unknown): string {
   const fields = fieldsOf(person);
@@ -50,6 +65,30 @@ export function notificationTarget(type: string, payload: unknown): Notification
       if (eventId === undefined || studentId === undefined) return null;
       const studentName = nameOf(fields.student) || nameOf(attendance?.student);
       return { kind: "justification", eventId, studentId, studentName };
+    }
+    case "post":
+    case "comment":
+    case "interaction": {
+      const postId = idOf(fields.post);
+      if (postId === undefined) return null;
+      const classroomId = idOf(fieldsOf(fields.post)?.classroom) ?? idOf(fields.classroom) ?? "";
+      return { kind: "post", postId, classroomId };
+    }
+    case "mark": {
+      const mark = fieldsOf(fields.mark);
+      const markId = idOf(fields.mark);
+      if (markId === undefined) return null;
+      return {
+        kind: "mark",
+        mark: {
+          _id: markId,
+          title: textOf(mark?.title) ?? null,
+          type: textOf(mark?.type) ?? null,
+          coefficient: numberOf(mark?.coefficient) ?? null,
+          maxValue: numberOf(mark?.maxValue) ?? null,
+          date: numberOf(mark?.date) ?? null,
+        },
+      };
     }
     case "inbox":
       return { kind: "inbox" };
