@@ -56,18 +56,14 @@ async function sessionsOf(id: string): Promise<number[]> {
   return (events ?? []).filter((event) => event.classroom?._id === id).map((event) => event.date);
 }
 
-async function shots(name: string, route: string) {
+/** Each page in four looks, once `ready` holds (the rows or the form are drawn). */
+async function shots(name: string, route: string, ready: string) {
   for (const locale of ["en", "ar"]) {
     for (const theme of ["light", "dark"]) {
       await kelto.run(`localStorage.setItem("theme", arguments[0]);`, theme);
       await visit(kelto, `/${locale}${route}`);
       await kelto.waitFor(`document.documentElement.classList.contains(${JSON.stringify(theme)})`, 10_000);
-      await kelto
-        .waitFor(
-          `!document.querySelector('[data-slot="spinner"]') && !document.body.innerText.includes("Loading...")`,
-          20_000,
-        )
-        .catch(() => undefined);
+      await kelto.waitFor(`(${ready}) && !document.querySelector('main [data-slot="spinner"]')`, 20_000);
       await kelto.screenshot(`${name}-${locale}-${theme}`);
     }
   }
@@ -156,8 +152,16 @@ test("a class is created with a weekly session, shows in the calendar, is change
 });
 
 test("the list and the editor in English and Arabic, light and dark", async () => {
-  await shots("classes-list", "/u/classes/");
-  await shots("class-editor", "/u/classes/create/");
+  await shots(
+    "classes-list",
+    "/u/classes/",
+    `document.querySelectorAll("main tbody tr td:not([colspan])").length > 0`,
+  );
+  await shots(
+    "class-editor",
+    "/u/classes/create/",
+    `document.querySelector("main form, main input") !== null`,
+  );
 });
 
 test("a grouped school lists its groups and opens the group editor with its subjects", async () => {

@@ -191,11 +191,7 @@ export function ModesForm({ draft, onDraft, now }: ModesFormProps) {
             type="date"
             value={toDateText(draft.startDate)}
             readOnly={startDateLocked(mode, draft.fresh, relation)}
-            className={cn(
-              startDateLocked(mode, draft.fresh, relation) && "bg-muted/40",
-              // An empty date box shows its pattern as if it were a date: dim it.
-              draft.startDate === null && "text-muted-foreground",
-            )}
+            className={cn(startDateLocked(mode, draft.fresh, relation) && "bg-muted/40")}
             onChange={(event) => chooseStart(event.target.value)}
           />
         </Field>
