@@ -40,6 +40,9 @@ const features = [
 
 const questions = ["devices", "offline", "languages", "data"] as const;
 
+/** Screenshots of Kelto itself, taken from the sandbox's demo school. */
+const screens = ["dashboard", "classes", "students", "payments"] as const;
+
 function Section({ id, title, children }: { id?: string; title: string; children: ReactNode }) {
   return (
     <section id={id} className="mx-auto grid max-w-6xl scroll-mt-20 gap-6 px-4 py-12">
@@ -87,6 +90,25 @@ export function LandingPage() {
           </Button>
         </div>
       </section>
+
+      <Section title={t("screensTitle")}>
+        <div className="grid gap-6 md:grid-cols-2">
+          {screens.map((screen) => (
+            <figure key={screen} className="grid content-start gap-2">
+              {/* biome-ignore lint/performance/noImgElement: the export serves pictures as they are; an optimiser has nothing to do */}
+              <img
+                src={`/landing/${screen}.png`}
+                alt={t(`screens.${screen}`)}
+                width={1280}
+                height={800}
+                loading="lazy"
+                className="h-auto w-full rounded-lg border shadow-sm"
+              />
+              <figcaption className="text-sm text-muted-foreground">{t(`screens.${screen}`)}</figcaption>
+            </figure>
+          ))}
+        </div>
+      </Section>
 
       {partners.length > 0 ? (
         <Section id="media" title={t("presenceTitle")}>
