@@ -70,5 +70,7 @@ export function relativeTime(time: number, now: number, locale: string): string 
     value /= size;
   }
   if (!found) value = (time - now) / (365 * 86_400_000);
-  return new Intl.RelativeTimeFormat(locale, { numeric: "auto" }).format(Math.round(value), unit);
+  // Algerian Arabic writes its figures in Latin digits, as the rest of the page does.
+  const formatLocale = locale === "ar" ? "ar-DZ" : locale;
+  return new Intl.RelativeTimeFormat(formatLocale, { numeric: "auto" }).format(Math.round(value), unit);
 }
