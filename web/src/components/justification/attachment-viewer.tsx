@@ -17,6 +17,8 @@ export type AttachmentViewerProps = {
   onDownload?: (attachment: ShownAttachment) => void;
   /** "row": four tiles across; "message": one tile for a single picture, else two columns. */
   imageGrid?: "row" | "message";
+  /** "stacked": every video as a player; "browsed": one player with previous and next between them. */
+  videoLayout?: "stacked" | "browsed";
 };
 
 const gridLimit = 4;
@@ -25,7 +27,12 @@ const gridLimit = 4;
  * A justification's documents: pictures as a grid of at most four opening a full-screen viewer,
  * videos as players, and other files as rows with their format, size and a download button.
  */
-export function AttachmentViewer({ attachments, onDownload, imageGrid = "row" }: AttachmentViewerProps) {
+export function AttachmentViewer({
+  attachments,
+  onDownload,
+  imageGrid = "row",
+  videoLayout = "stacked",
+}: AttachmentViewerProps) {
   const t = useTranslations("calendar.attachments");
   const shown = useMemo(
     () =>
@@ -77,17 +84,11 @@ export function AttachmentViewer({ attachments, onDownload, imageGrid = "row" }:
           ))}
         </ul>
       ) : null}
-      {videos.map((video) => (
-        // biome-ignore lint/a11y/useMediaCaption: justification videos come without captions
-        <video
-          key={video.key}
-          src={video.url}
-          controls
-          preload="metadata"
-          aria-label={video.title}
-          className="max-h-64 w-full rounded-md border bg-black"
-        />
-      ))}
+      {videoLayout === "browsed" && videos.length > 1 ? (
+        <VideoBrowser videos={videos} />
+      ) : (
+        videos.map((video) => <VideoPlayer key={video.key} video={video} />)
+      )}
       {files.length > 0 ? (
         <ul className="grid gap-1.5">
           {files.map((file) => (
@@ -205,5 +206,47 @@ function ImageViewer({
         </DialogPrimitive.Content>
       </DialogPrimitive.Portal>
     </DialogPrimitive.Root>
+  );
+}
+
+type KeyedAttachment = ShownAttachment & { key: string };
+
+function VideoPlayer({ video }: { video: KeyedAttachment }) {
+  return (
+    // biome-ignore lint/a11y/useMediaCaption: attached videos come without captions
+    <video
+      src={video.url}
+      controls
+      preload="metadata"
+      aria-label={video.title}
+      className="max-h-64 w-full rounded-md border bg-black"
+    />
+  );
+}
+
+/** One video at a time, with previous and next going round the list. */
+function VideoBrowser({ videos }: { videos: readonly KeyedAttachment[] }) {
+  const t = useTranslations("calendar.attachments");
+  const [index, setIndex] = useState(0);
+  const current = videos[Math.min(index, videos.length - 1)] as KeyedAttachment;
+  const step = (by: number) => setIndex((at) => wrapIndex(at, by, videos.length));
+  return (
+    <div className="grid gap-1.5">
+      <VideoPlayer key={current.key} video={current} />
+      <div className="flex items-center justify-between gap-2">
+        <Button variant="outline" size="icon" onClick={() => step(-1)} aria-label={t("previous")}>
+          <ChevronLeft className="rtl:rotate-180" />
+        </Button>
+        <p className="min-w-0 truncate text-sm text-muted-foreground">
+          {current.title} ·{" "}
+          <span className="tabular-nums" dir="ltr">
+            {index + 1} / {videos.length}
+          </span>
+        </p>
+        <Button variant="outline" size="icon" onClick={() => step(1)} aria-label={t("next")}>
+          <ChevronRight className="rtl:rotate-180" />
+        </Button>
+      </div>
+    </div>
   );
 }

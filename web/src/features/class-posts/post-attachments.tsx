@@ -26,7 +26,7 @@ export function PostAttachments({
   const titleOf = (attachment: PostAttachment) => attachment.title || attachment.name || t("file");
   return (
     <div className="grid gap-2">
-      {viewed.length > 0 ? <AttachmentViewer attachments={viewed} /> : null}
+      {viewed.length > 0 ? <AttachmentViewer attachments={viewed} videoLayout="browsed" /> : null}
       {shown.some((attachment) => attachment.type === "gif") ? (
         <ul className="grid grid-cols-4 gap-2">
           {shown
