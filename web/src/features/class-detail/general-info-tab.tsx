@@ -107,8 +107,11 @@ export function GeneralInfoTab({ state, kind }: { state: UnitState; kind: UnitKi
                   className="flex items-center justify-between gap-2 rounded-md border px-3 py-2 text-sm"
                 >
                   <span className="font-medium">{day === undefined ? session.day : t(day)}</span>
-                  <span className="tabular-nums" dir="ltr">
-                    {session.startTime} - {session.endTime}
+                  {/* A left-to-right flex box keeps the start first in Arabic, where the web view turns a bare span round. */}
+                  <span className="inline-flex gap-1 tabular-nums" dir="ltr">
+                    <span>{session.startTime}</span>
+                    <span aria-hidden>-</span>
+                    <span>{session.endTime}</span>
                   </span>
                   {session.isOnline ? <Badge variant="secondary">{t("online")}</Badge> : null}
                 </li>
