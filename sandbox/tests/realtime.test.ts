@@ -217,7 +217,7 @@ describe("the newest message of a conversation", () => {
     expect(await asItself.next(() => true, "an answer")).toBeNull();
   });
 
-  test("reaches a branch in its conversation with the school, as the school's message", async () => {
+  test("reaches a branch in its conversation with the school, as the school's message, with its presence", async () => {
     const shared = harness.sandbox.db
       .select()
       .from(conversations)
@@ -250,6 +250,15 @@ describe("the newest message of a conversation", () => {
     );
     expect(update).toMatchObject({ owner: schoolAccountId, relationship: shared?.id });
     open.stop();
+
+    // Each school is told whether the other is online.
+    harness.sandbox.realtime.presence.set(branch?.id ?? "", true);
+    const own = connect(async () => token);
+    const status = watch<Status>((next, fail) =>
+      own.onUpdate(getUserOnlineStatus, { targetUserId: branch?.id ?? "" }, next, fail),
+    );
+    await status.next((value) => value.isOnline, "the branch online");
+    status.stop();
   });
 });
 

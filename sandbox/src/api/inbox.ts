@@ -377,20 +377,20 @@ function messageablePerson(context: SchoolContext, id: string): PersonRow | unde
 }
 
 /** The account of a school linked to this one as its branch or as the school it is a branch of. */
-function linkedSchool(context: SchoolContext, accountId: string): AccountRow | undefined {
-  const account = context.db
+export function linkedSchool(db: Queries, schoolId: string, accountId: string): AccountRow | undefined {
+  const account = db
     .select()
     .from(accounts)
     .where(and(eq(accounts.id, accountId), eq(accounts.userType, "school")))
     .get();
-  if (account?.schoolId == null || account.schoolId === context.schoolId) return undefined;
-  const link = context.db
+  if (account?.schoolId == null || account.schoolId === schoolId) return undefined;
+  const link = db
     .select({ id: branches.id })
     .from(branches)
     .where(
       or(
-        and(eq(branches.ownerSchoolId, context.schoolId), eq(branches.branchSchoolId, account.schoolId)),
-        and(eq(branches.ownerSchoolId, account.schoolId), eq(branches.branchSchoolId, context.schoolId)),
+        and(eq(branches.ownerSchoolId, schoolId), eq(branches.branchSchoolId, account.schoolId)),
+        and(eq(branches.ownerSchoolId, account.schoolId), eq(branches.branchSchoolId, schoolId)),
       ),
     )
     .get();
@@ -448,7 +448,7 @@ export function getContactByUsers({
     const conversation = conversationWith(context, { personId: person.id });
     return { status: "success", payload: contactRecord(context, conversation, { person }) };
   }
-  const school = linkedSchool(context, target);
+  const school = linkedSchool(context.db, context.schoolId, target);
   if (school?.schoolId == null) return refused(context, "userMissing");
   const conversation = conversationWith(context, { partnerSchoolId: school.schoolId });
   return { status: "success", payload: contactRecord(context, conversation, { school }) };

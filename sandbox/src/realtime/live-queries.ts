@@ -1,6 +1,6 @@
 import { and, desc, eq, isNull, or } from "drizzle-orm";
 import { attachmentRecords } from "../api/calendar";
-import { messageOwner } from "../api/inbox";
+import { linkedSchool, messageOwner } from "../api/inbox";
 import type { Queries } from "../database/open";
 import { accounts, conversations, messages, people } from "../database/schema";
 import type { Change } from "./change-feed";
@@ -99,7 +99,9 @@ function onlineStatus(db: Queries, presence: Presence, schoolId: string, userId:
     .where(and(eq(accounts.id, userId), eq(accounts.schoolId, schoolId)))
     .get();
   if (account !== undefined) return { ...presence.status(userId, "account") };
-  // Someone outside the school: nothing is told about them.
+  // A school it can write to, as its branch or the school it is a branch of.
+  if (linkedSchool(db, schoolId, userId) !== undefined) return { ...presence.status(userId, "account") };
+  // Someone else outside the school: nothing is told about them.
   return { isOnline: false, lastSeen: null };
 }
 
