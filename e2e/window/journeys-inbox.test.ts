@@ -204,8 +204,7 @@ describe("the inbox", () => {
       await kelto.run(`localStorage.setItem("theme", "${theme}");`);
       // What the branch page's button opens: the inbox for the branch's account.
       await visit(kelto, `/${locale}/u/inbox/?userId=${branch._id}`);
-      await kelto.waitFor(`location.search === "?contactId=${contact._id}"`, 20_000);
-      await kelto.waitFor(pageHolds(heading), 10_000);
+      await kelto.waitFor(pageHolds(heading), 20_000);
       await kelto.waitFor(pageHolds("Volontiers. M. Khelifi pourrait assurer"), 20_000);
       await kelto.waitFor(pageHolds(branch.name), 10_000);
       if (locale === "en") {

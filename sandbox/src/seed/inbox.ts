@@ -151,7 +151,8 @@ export function seedBranchConversation(db: Queries, now: number): void {
     .get();
   if (branch === undefined) return;
   const conversationId = newId();
-  const startedAt = now - 2 * day + 10 * 60 * minute;
+  // Two days ago from 10:00, Algiers time.
+  const startedAt = Math.floor(now / day) * day - 2 * day + 9 * 60 * minute;
   db.insert(conversations)
     .values({
       id: conversationId,
