@@ -94,15 +94,15 @@ describe("the inbox", () => {
 
     const stored = await eventually(
       () =>
-        readDatabase<{ content: string; attachments: string; fromSchool: number }>(
-          "SELECT content, attachments, from_school AS fromSchool FROM messages WHERE conversation_id = ? AND content = ?",
+        readDatabase<{ content: string; attachments: string; author: string | null; school: string }>(
+          "SELECT content, attachments, author_school_id AS author, school_id AS school FROM messages WHERE conversation_id = ? AND content = ?",
           conversation.id,
           sentText,
         ),
       (rows) => rows.length > 0,
     );
     expect(stored).toHaveLength(1);
-    expect(stored[0]?.fromSchool).toBe(1);
+    expect(stored[0]?.author).toBe(stored[0]?.school);
     const attachmentIds = JSON.parse(stored[0]?.attachments ?? "[]") as string[];
     expect(attachmentIds).toHaveLength(1);
     const files = readDatabase<{ title: string; type: string }>(
@@ -173,8 +173,8 @@ describe("the inbox", () => {
         )
         .get(conversation.id);
       db.prepare(
-        `INSERT INTO messages (id, school_id, conversation_id, from_school, content, attachments, created_at)
-         VALUES (?, ?, ?, 0, ?, '[]', ?)`,
+        `INSERT INTO messages (id, school_id, conversation_id, author_school_id, content, attachments, created_at)
+         VALUES (?, ?, ?, NULL, ?, '[]', ?)`,
       ).run(randomUUID(), school?.schoolId ?? "", conversation.id, reply, Date.now());
     } finally {
       db.close();
@@ -184,5 +184,47 @@ describe("the inbox", () => {
     await kelto.waitFor(pageHolds(reply), 60_000);
     expect(await kelto.run<boolean>("return window.__samePage === true;")).toBe(true);
     await kelto.screenshot("inbox-live-reply");
+  });
+
+  test("the message button of a branch opens the conversation with that school", async () => {
+    const { reply } = await sandbox.call(
+      "/inbox/get-contacts",
+      { keyword: ":school", paginationOpts: { numItems: 10, cursor: null } },
+      token,
+    );
+    const contact = (reply as { payload?: { contacts?: Contact[] } }).payload?.contacts?.[0];
+    // The signed-in school is always userA, so the branch is userB.
+    const branch = contact?.userB;
+    if (contact === undefined || branch === undefined) throw new Error("the demo school talks to no branch");
+    const written = "Le planning des révisions est prêt.";
+    for (const [locale, theme, heading] of [
+      ["en", "light", "Active chat"],
+      ["ar", "dark", "المحادثة الحالية"],
+    ] as const) {
+      await kelto.run(`localStorage.setItem("theme", "${theme}");`);
+      // What the branch page's button opens: the inbox for the branch's account.
+      await visit(kelto, `/${locale}/u/inbox/?userId=${branch._id}`);
+      await kelto.waitFor(pageHolds(heading), 20_000);
+      await kelto.waitFor(pageHolds("Volontiers. M. Khelifi pourrait assurer"), 20_000);
+      await kelto.waitFor(pageHolds(branch.name), 10_000);
+      if (locale === "en") {
+        const page = controls(kelto);
+        await page.fill("Message", written);
+        await page.click("button", "Send");
+        await kelto.waitFor(pageHolds(written), 20_000);
+      }
+      await kelto.screenshot(`inbox-branch-${locale}-${theme}`);
+    }
+    await kelto.run(`localStorage.setItem("theme", "light");`);
+    const stored = await eventually(
+      () =>
+        readDatabase<{ author: string }>(
+          "SELECT author_school_id AS author FROM messages WHERE conversation_id = ? AND content = ?",
+          contact._id,
+          written,
+        ),
+      (rows) => rows.length > 0,
+    );
+    expect(stored).toHaveLength(1);
   });
 });

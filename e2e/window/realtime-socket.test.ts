@@ -122,7 +122,7 @@ function parentOfAConversation(databasePath: string) {
         const writer = new Database(databasePath, { fileMustExist: true, timeout: 10_000 });
         writer
           .prepare(
-            "INSERT INTO messages (id, school_id, conversation_id, from_school, content, attachments, created_at) VALUES (?, ?, ?, 0, ?, '[]', ?)",
+            "INSERT INTO messages (id, school_id, conversation_id, author_school_id, content, attachments, created_at) VALUES (?, ?, ?, NULL, ?, '[]', ?)",
           )
           .run(id, row.schoolId, row.id, content, Date.now());
         writer.close();

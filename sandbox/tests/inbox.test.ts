@@ -3,6 +3,8 @@ import { and, eq, isNull } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { accounts, conversations, messages, people } from "../src/database/schema";
 import type { Change } from "../src/realtime/change-feed";
+import { demoBranches } from "../src/seed/branches";
+import { demoPassword } from "../src/seed/schools";
 import { send, startTestSandbox, type TestSandbox } from "./harness";
 
 let test: TestSandbox;
@@ -74,19 +76,19 @@ function personWithoutConversation(kind: "student" | "teacher" | "parent") {
   return person;
 }
 
-async function uploadedAttachment(title: string): Promise<string> {
+async function uploadedAttachment(title: string, asToken = token): Promise<string> {
   const bytes = Buffer.from("%PDF-1.4 bulletin du premier trimestre");
   const link = await test.call(
     "/common/create-upload-link",
     { data: { contentType: "application/pdf", size: bytes.length, fileName: `1767225600000_${title}` } },
-    { token },
+    { token: asToken },
   );
   const { signedUrl = "", storageUrl = "" } = link.reply.payload ?? {};
   await send(signedUrl, { method: "PUT", headers: { "Content-Type": "application/pdf" }, body: bytes });
   const { reply } = await test.call(
     "/common/create-attachment",
     { attachments: [{ url: storageUrl, title, type: "document", size: bytes.length }] },
-    { token },
+    { token: asToken },
   );
   const [id] = reply.payload?.attachments.attachments ?? [];
   if (id === undefined) throw new Error(reply.message);
@@ -223,12 +225,12 @@ describe("writing messages", () => {
     const theirs = test.sandbox.db
       .select()
       .from(messages)
-      .where(and(eq(messages.schoolId, test.schoolId(0)), eq(messages.fromSchool, false)))
+      .where(and(eq(messages.schoolId, test.schoolId(0)), isNull(messages.authorSchoolId)))
       .get();
     const ownOfOtherSchool = test.sandbox.db
       .select()
       .from(messages)
-      .where(and(eq(messages.schoolId, test.schoolId(1)), eq(messages.fromSchool, true)))
+      .where(and(eq(messages.schoolId, test.schoolId(1)), eq(messages.authorSchoolId, test.schoolId(1))))
       .get();
     for (const row of [theirs, ownOfOtherSchool]) {
       const id = row?.id ?? "";
@@ -261,5 +263,132 @@ describe("writing messages", () => {
       expect(reply.status).toBe("error");
     }
     expect(test.sandbox.db.select().from(conversations).all()).toHaveLength(before);
+  });
+});
+
+describe("conversations between a school and its branches", () => {
+  const branchAccount = (index: number) => {
+    const username = demoBranches[index]?.username ?? "";
+    const account = test.sandbox.db.select().from(accounts).where(eq(accounts.username, username)).get();
+    if (account === undefined) throw new Error(`no branch ${username}`);
+    return account;
+  };
+  async function branchToken(index: number): Promise<string> {
+    const { reply } = await test.call("/auth/login", {
+      identifier: branchAccount(index).email,
+      password: demoPassword,
+      keepMeLoggedIn: true,
+    });
+    if (reply.token === undefined) throw new Error(reply.message);
+    return reply.token;
+  }
+  async function contactWith(targetUserId: string, asToken: string) {
+    const { reply } = await test.call("/common/get-contact-by-users", { targetUserId }, { token: asToken });
+    if (reply.payload === undefined) throw new Error(reply.message);
+    return reply.payload;
+  }
+  async function messagesOf(contactId: string, asToken: string) {
+    const { reply } = await test.call(
+      "/inbox/get-messages",
+      { contactId, paginationOpts: { numItems: 50, cursor: null } },
+      { token: asToken },
+    );
+    return reply;
+  }
+
+  it("shows the seeded conversation to both schools, each with the other as the party", async () => {
+    const branchTokens = await Promise.all(demoBranches.map((_, index) => branchToken(index)));
+    const [seeded, ...rest] = (await contactsPage(":school", 50, null)).contacts;
+    expect(rest).toEqual([]);
+    const partner = otherParty(seeded as InboxContact);
+    const index = demoBranches.findIndex((_, at) => branchAccount(at).id === partner._id);
+    expect(partner).toMatchObject({ name: branchAccount(index).name, userType: "school" });
+    const all = (await contactsPage(":all", 50, null)).contacts.map((contact) => contact._id);
+    expect(all).toContain(seeded?._id);
+
+    const [mirrored] = (await contactsPage(":school", 50, null, branchTokens[index])).contacts;
+    expect(mirrored?._id).toBe(seeded?._id);
+    expect([mirrored?.userA, mirrored?.userB]).toContainEqual(
+      expect.objectContaining({ _id: schoolAccountId, userType: "school" }),
+    );
+    const fromOwner = await messagesOf(seeded?._id ?? "", token);
+    const fromBranch = await messagesOf(seeded?._id ?? "", branchTokens[index] ?? "");
+    expect(fromBranch).toEqual(fromOwner);
+    const owners = new Set(fromOwner.payload?.messages.map((message) => message.owner));
+    expect(owners).toEqual(new Set([schoolAccountId, partner._id]));
+  });
+
+  it("opens one conversation per pair of linked schools, whichever writes first, and none otherwise", async () => {
+    const branch = branchAccount(1);
+    const asBranch = await branchToken(1);
+    const begun = await contactWith(branch.id, token);
+    expect(otherParty(begun)).toMatchObject({ _id: branch.id, userType: "school" });
+    expect((await contactWith(schoolAccountId, asBranch))._id).toBe(begun._id);
+    expect((await contactWith(branch.id, token))._id).toBe(begun._id);
+
+    const unlinked = test.sandbox.db
+      .select()
+      .from(accounts)
+      .where(eq(accounts.schoolId, test.schoolId(1)))
+      .get();
+    const before = test.sandbox.db.select().from(conversations).all().length;
+    for (const [target, asToken] of [
+      [unlinked?.id ?? "", token],
+      [schoolAccountId, otherToken],
+      [branchAccount(2).id, asBranch],
+    ] as const) {
+      const { reply } = await test.call(
+        "/common/get-contact-by-users",
+        { targetUserId: target },
+        { token: asToken },
+      );
+      expect(reply).toMatchObject({
+        status: "error",
+        message: "This user cannot be messaged from your school.",
+      });
+    }
+    expect(test.sandbox.db.select().from(conversations).all()).toHaveLength(before);
+    expect((await messagesOf(begun._id, otherToken)).status).toBe("error");
+    expect((await contactsPage(":school", 50, null, otherToken)).contacts).toEqual([]);
+  });
+
+  it("lets each school send, edit and delete only its own messages, files included", async () => {
+    const branch = branchAccount(1);
+    const asBranch = await branchToken(1);
+    const contact = await contactWith(branch.id, token);
+    const file = await uploadedAttachment("programme-revisions.pdf", asBranch);
+    const sent = await test.call(
+      "/inbox/send-message",
+      { messageData: { content: "Voici le programme.", relationship: contact._id, attachment: [file] } },
+      { token: asBranch },
+    );
+    expect(sent.reply.status).toBe("success");
+    const [message] = (await messagesOf(contact._id, token)).payload?.messages.slice(-1) ?? [];
+    expect(message).toMatchObject({ owner: branch.id, content: "Voici le programme." });
+    expect(message?.attachment).toEqual([
+      expect.objectContaining({ _id: file, title: "programme-revisions.pdf" }),
+    ]);
+
+    const id = message?._id ?? "";
+    const edit = (asToken: string) =>
+      test.call(
+        "/inbox/edit-message",
+        { messageId: id, messageData: { content: "Corrigé" } },
+        { token: asToken },
+      );
+    expect((await edit(token)).reply.status).toBe("error");
+    expect((await test.call("/inbox/delete-message", { messageId: id }, { token })).reply.status).toBe(
+      "error",
+    );
+    expect((await edit(asBranch)).reply.status).toBe("success");
+    const [seen] = (await messagesOf(contact._id, token)).payload?.messages.slice(-1) ?? [];
+    expect(seen).toMatchObject({ _id: id, content: "Corrigé", editedAt: expect.any(Number) });
+    expect(
+      (await test.call("/inbox/delete-message", { messageId: id }, { token: asBranch })).reply.status,
+    ).toBe("success");
+    const [after] = (await contactsPage(":school", 50, null)).contacts.filter(
+      (entry) => entry._id === contact._id,
+    );
+    expect(after?.lastMessage).toMatchObject({ _id: id, isDeleted: true, content: "" });
   });
 });

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import Sqlite from "better-sqlite3";
 import { ConvexClient } from "convex/browser";
 import { makeFunctionReference } from "convex/server";
-import { and, desc, eq, isNull } from "drizzle-orm";
+import { and, desc, eq, isNotNull, isNull } from "drizzle-orm";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { WebSocket } from "ws";
 import { newId } from "../src/accounts/secret";
@@ -18,7 +18,7 @@ import { accounts, conversations, messages } from "../src/database/schema";
 import { createChangeFeed } from "../src/realtime/change-feed";
 import { playedStatus } from "../src/realtime/presence";
 import { attachRealtime } from "../src/realtime/sync-server";
-import { demoSchools } from "../src/seed/schools";
+import { demoPassword, demoSchools } from "../src/seed/schools";
 import { authority, loopback, startTestSandbox, type TestSandbox } from "./harness";
 
 type Message = { _id: string; owner: string; content: string; relationship: string; _creationTime: number };
@@ -114,7 +114,7 @@ function partyWrites(conversationId: string, content: string, at: number): strin
       id,
       schoolId: harness.schoolId(0),
       conversationId,
-      fromSchool: false,
+      authorSchoolId: null,
       content,
       attachments: [],
       createdAt: at,
@@ -140,7 +140,7 @@ beforeAll(async () => {
   const own = db
     .select()
     .from(conversations)
-    .where(eq(conversations.schoolId, harness.schoolId(0)))
+    .where(and(eq(conversations.schoolId, harness.schoolId(0)), isNotNull(conversations.personId)))
     .all();
   conversation = { id: own[0]?.id ?? "", personId: own[0]?.personId ?? "" };
   otherConversationId = own[1]?.id ?? "";
@@ -171,7 +171,7 @@ describe("the newest message of a conversation", () => {
       _id: newest?.id,
       content: newest?.content,
       relationship: conversation.id,
-      owner: newest?.fromSchool ? schoolAccountId : conversation.personId,
+      owner: newest?.authorSchoolId ? schoolAccountId : conversation.personId,
       _creationTime: newest?.createdAt,
       attachment: [],
     });
@@ -188,7 +188,7 @@ describe("the newest message of a conversation", () => {
     const later = newId();
     outside
       .prepare(
-        "INSERT INTO messages (id, school_id, conversation_id, from_school, content, attachments, created_at) VALUES (?, ?, ?, 0, ?, '[]', ?)",
+        "INSERT INTO messages (id, school_id, conversation_id, author_school_id, content, attachments, created_at) VALUES (?, ?, ?, NULL, ?, '[]', ?)",
       )
       .run(later, harness.schoolId(0), conversation.id, "Écrit d'ailleurs", Date.now() + 500);
     outside.close();
@@ -215,6 +215,50 @@ describe("the newest message of a conversation", () => {
       client.onUpdate(getNewMessage, { contactId: conversation.id, userId: otherAccountId }, next, fail),
     );
     expect(await asItself.next(() => true, "an answer")).toBeNull();
+  });
+
+  test("reaches a branch in its conversation with the school, as the school's message, with its presence", async () => {
+    const shared = harness.sandbox.db
+      .select()
+      .from(conversations)
+      .where(eq(conversations.schoolId, harness.schoolId(0)))
+      .all()
+      .find((row) => row.partnerSchoolId !== null);
+    const branch = harness.sandbox.db
+      .select()
+      .from(accounts)
+      .where(eq(accounts.schoolId, shared?.partnerSchoolId ?? ""))
+      .get();
+    const { reply } = await harness.call("/auth/login", {
+      identifier: branch?.email ?? "",
+      password: demoPassword,
+      keepMeLoggedIn: true,
+    });
+    const client = connect(async () => reply.token ?? null);
+    const open = watch<Message | null>((next, fail) =>
+      client.onUpdate(getNewMessage, { contactId: shared?.id ?? "", userId: branch?.id ?? "" }, next, fail),
+    );
+    await open.next((message) => message !== null, "the seeded message");
+    await harness.call(
+      "/inbox/send-message",
+      { messageData: { content: "À mardi, donc.", relationship: shared?.id ?? "", attachment: [] } },
+      { token },
+    );
+    const update = await open.next(
+      (message) => message?.content === "À mardi, donc.",
+      "the school's message",
+    );
+    expect(update).toMatchObject({ owner: schoolAccountId, relationship: shared?.id });
+    open.stop();
+
+    // Each school is told whether the other is online.
+    harness.sandbox.realtime.presence.set(branch?.id ?? "", true);
+    const own = connect(async () => token);
+    const status = watch<Status>((next, fail) =>
+      own.onUpdate(getUserOnlineStatus, { targetUserId: branch?.id ?? "" }, next, fail),
+    );
+    await status.next((value) => value.isOnline, "the branch online");
+    status.stop();
   });
 });
 

@@ -6,12 +6,14 @@ import {
   type InboxContact,
   type InboxMessage,
 } from "@kelto/contract";
-import { and, asc, desc, eq, inArray, isNull } from "drizzle-orm";
+import { and, asc, desc, eq, inArray, isNull, or } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import {
   type AccountRow,
+  accounts,
   attachments,
+  branches,
   conversations,
   messages,
   type PersonRow,
@@ -69,6 +71,9 @@ const messageableKinds = ["student", "teacher", "parent"] as const;
 type ConversationRow = typeof conversations.$inferSelect;
 type MessageRow = typeof messages.$inferSelect;
 
+/** The other side of a conversation: one of the school's people, or a school linked to it. */
+type Party = { person: PersonRow } | { school: AccountRow };
+
 function schoolParty(account: AccountRow): ConversationParty {
   return {
     _id: account.id,
@@ -79,7 +84,9 @@ function schoolParty(account: AccountRow): ConversationParty {
   };
 }
 
-function personParty(person: PersonRow): ConversationParty {
+function partyRecord(party: Party): ConversationParty {
+  if ("school" in party) return schoolParty(party.school);
+  const { person } = party;
   return {
     _id: person.id,
     name: person.name,
@@ -87,6 +94,21 @@ function personParty(person: PersonRow): ConversationParty {
     profilePicture: person.profilePicture,
     userType: person.kind,
   };
+}
+
+/** The account a school signs in and writes with. */
+export function schoolAccount(db: Queries, schoolId: string): AccountRow | undefined {
+  return db
+    .select()
+    .from(accounts)
+    .where(and(eq(accounts.schoolId, schoolId), eq(accounts.userType, "school")))
+    .get();
+}
+
+/** Who wrote a message: the conversation's person, or the account of the school that wrote it. */
+export function messageOwner(db: Queries, conversation: ConversationRow, row: MessageRow): string {
+  if (row.authorSchoolId === null) return conversation.personId ?? "";
+  return schoolAccount(db, row.authorSchoolId)?.id ?? "";
 }
 
 /** The attachment records of a message, in the order they were sent; a removed file is left out. */
@@ -116,17 +138,16 @@ function attachmentRecords(db: Queries, storageOrigin: string, schoolId: string,
   });
 }
 
-/** A message as the interface reads it; the school writes as its account, the other side as the person. */
+/** A message as the interface reads it; each school writes as its account, a person as themselves. */
 export function messageRecord(
   db: Queries,
   storageOrigin: string,
-  school: AccountRow,
   conversation: ConversationRow,
   row: MessageRow,
 ): InboxMessage {
   const base = {
     _id: row.id,
-    owner: row.fromSchool ? school.id : conversation.personId,
+    owner: messageOwner(db, conversation, row),
     relationship: conversation.id,
     _creationTime: row.createdAt,
     ...(row.editedAt === null ? {} : { editedAt: row.editedAt }),
@@ -136,7 +157,13 @@ export function messageRecord(
   return {
     ...base,
     content: row.content,
-    attachment: attachmentRecords(db, storageOrigin, conversation.schoolId, row.attachments),
+    // Files belong to the school that sent them; a person's go through the conversation's school.
+    attachment: attachmentRecords(
+      db,
+      storageOrigin,
+      row.authorSchoolId ?? conversation.schoolId,
+      row.attachments,
+    ),
   };
 }
 
@@ -151,37 +178,42 @@ function newestMessage(db: Queries, conversationId: string): MessageRow | undefi
     .get();
 }
 
-function contactRecord(
-  context: SchoolContext,
-  conversation: ConversationRow,
-  person: PersonRow,
-): InboxContact {
+function contactRecord(context: SchoolContext, conversation: ConversationRow, party: Party): InboxContact {
   const last = newestMessage(context.db, conversation.id);
   return {
     _id: conversation.id,
     userA: schoolParty(context.account),
-    userB: personParty(person),
+    userB: partyRecord(party),
     ...(last === undefined
       ? {}
-      : {
-          lastMessage: messageRecord(
-            context.db,
-            context.origins.storage,
-            context.account,
-            conversation,
-            last,
-          ),
-        }),
+      : { lastMessage: messageRecord(context.db, context.origins.storage, conversation, last) }),
   };
 }
 
+/** Whether the conversation is one the signed-in school takes part in. */
+const takesPart = (schoolId: string) =>
+  or(eq(conversations.schoolId, schoolId), eq(conversations.partnerSchoolId, schoolId));
+
+/** The other side of one of the school's conversations; undefined once that side is gone. */
+function partyOf(context: SchoolContext, conversation: ConversationRow): Party | undefined {
+  if (conversation.personId !== null) {
+    const person = context.db.select().from(people).where(eq(people.id, conversation.personId)).get();
+    return person === undefined ? undefined : { person };
+  }
+  const other =
+    conversation.schoolId === context.schoolId ? conversation.partnerSchoolId : conversation.schoolId;
+  const account = other === null ? undefined : schoolAccount(context.db, other);
+  return account === undefined ? undefined : { school: account };
+}
+
 function conversationOf(context: SchoolContext, id: string) {
-  return context.db
-    .select({ conversation: conversations, person: people })
+  const conversation = context.db
+    .select()
     .from(conversations)
-    .innerJoin(people, eq(people.id, conversations.personId))
-    .where(and(eq(conversations.id, id), eq(conversations.schoolId, context.schoolId)))
+    .where(and(eq(conversations.id, id), takesPart(context.schoolId)))
     .get();
+  const party = conversation === undefined ? undefined : partyOf(context, conversation);
+  return conversation === undefined || party === undefined ? undefined : { conversation, party };
 }
 
 /** "ab:teacher" gives the search ab and the filter teacher; a missing or unknown filter is all. */
@@ -193,32 +225,30 @@ export function readKeyword(keyword: string): { search: string; filter: ContactF
   return { search, filter };
 }
 
-function displayName(person: PersonRow): string {
-  return `${person.name} ${person.last}`.toLocaleLowerCase();
+function displayName(party: ConversationParty): string {
+  return `${party.name} ${party.last ?? ""}`.trim().toLocaleLowerCase();
 }
+
+/** The type of the other side, as the filters name it. */
+const partyType = (party: Party): string => ("school" in party ? "school" : party.person.kind);
 
 export function getContacts({ body, context }: Call<"/inbox/get-contacts">): Reply<"/inbox/get-contacts"> {
   const { search, filter } = readKeyword(body.keyword);
-  if (filter === "school") {
-    // The sandbox's conversations are all with the school's own people.
-    return { status: "success", payload: { contacts: [], cursor: null, isDone: true } };
-  }
   const rows = context.db
-    .select({ conversation: conversations, person: people })
+    .select()
     .from(conversations)
-    .innerJoin(people, eq(people.id, conversations.personId))
-    .where(
-      and(
-        eq(conversations.schoolId, context.schoolId),
-        filter === "all" ? undefined : eq(people.kind, filter),
-      ),
-    )
+    .where(takesPart(context.schoolId))
     .all()
-    .filter((row) => search === "" || displayName(row.person).includes(search))
-    .map((row) => {
-      const last = newestMessage(context.db, row.conversation.id);
+    .flatMap((conversation) => {
+      const party = partyOf(context, conversation);
+      if (party === undefined) return [];
+      if (filter !== "all" && partyType(party) !== filter) return [];
+      if (search !== "" && !displayName(partyRecord(party)).includes(search)) return [];
+      const last = newestMessage(context.db, conversation.id);
       // Ordered by their newest message, conversations without one last.
-      return { ...row, id: row.conversation.id, createdAt: last?.createdAt ?? Number.MIN_SAFE_INTEGER };
+      return [
+        { conversation, party, id: conversation.id, createdAt: last?.createdAt ?? Number.MIN_SAFE_INTEGER },
+      ];
     })
     .sort((a, b) => b.createdAt - a.createdAt || (a.id < b.id ? 1 : a.id > b.id ? -1 : 0));
   const page = cursorPage(rows, body.paginationOpts, context.locale);
@@ -226,7 +256,7 @@ export function getContacts({ body, context }: Call<"/inbox/get-contacts">): Rep
   return {
     status: "success",
     payload: {
-      contacts: page.page.map((row) => contactRecord(context, row.conversation, row.person)),
+      contacts: page.page.map((row) => contactRecord(context, row.conversation, row.party)),
       cursor: page.cursor,
       isDone: page.cursor === null,
     },
@@ -248,9 +278,7 @@ export function getMessages({ body, context }: Call<"/inbox/get-messages">): Rep
     status: "success",
     payload: {
       messages: page.page
-        .map((row) =>
-          messageRecord(context.db, context.origins.storage, context.account, found.conversation, row),
-        )
+        .map((row) => messageRecord(context.db, context.origins.storage, found.conversation, row))
         .reverse(),
       cursor: page.cursor,
       isDone: page.cursor === null,
@@ -270,9 +298,10 @@ export function sendMessage({ body, context }: Call<"/inbox/send-message">): Rep
     .insert(messages)
     .values({
       id: newId(),
-      schoolId: context.schoolId,
+      // A message lives with its conversation; its author says which school wrote it.
+      schoolId: found.conversation.schoolId,
       conversationId: found.conversation.id,
-      fromSchool: true,
+      authorSchoolId: context.schoolId,
       content: text,
       attachments: attachment,
       createdAt: context.now(),
@@ -282,24 +311,19 @@ export function sendMessage({ body, context }: Call<"/inbox/send-message">): Rep
     .run();
   context.changes.tell({
     kind: "message",
-    schoolId: context.schoolId,
+    schoolId: found.conversation.schoolId,
     conversationId: found.conversation.id,
   });
   return done(context, "sent");
 }
 
-/** A message the school wrote and has not deleted. */
+/** A message the signed-in school wrote and has not deleted. */
 function ownMessage(context: SchoolContext, id: string) {
   return context.db
     .select()
     .from(messages)
     .where(
-      and(
-        eq(messages.id, id),
-        eq(messages.schoolId, context.schoolId),
-        eq(messages.fromSchool, true),
-        isNull(messages.deletedAt),
-      ),
+      and(eq(messages.id, id), eq(messages.authorSchoolId, context.schoolId), isNull(messages.deletedAt)),
     )
     .get();
 }
@@ -316,7 +340,7 @@ export function editMessage({ body, context }: Call<"/inbox/edit-message">): Rep
     .run();
   context.changes.tell({
     kind: "message",
-    schoolId: context.schoolId,
+    schoolId: message.schoolId,
     conversationId: message.conversationId,
   });
   return done(context, "edited");
@@ -331,7 +355,7 @@ export function deleteMessage({
   context.db.update(messages).set({ deletedAt: context.now() }).where(eq(messages.id, message.id)).run();
   context.changes.tell({
     kind: "message",
-    schoolId: context.schoolId,
+    schoolId: message.schoolId,
     conversationId: message.conversationId,
   });
   return done(context, "deleted");
@@ -352,6 +376,63 @@ function messageablePerson(context: SchoolContext, id: string): PersonRow | unde
     .get();
 }
 
+/** The account of a school linked to this one as its branch or as the school it is a branch of. */
+export function linkedSchool(db: Queries, schoolId: string, accountId: string): AccountRow | undefined {
+  const account = db
+    .select()
+    .from(accounts)
+    .where(and(eq(accounts.id, accountId), eq(accounts.userType, "school")))
+    .get();
+  if (account?.schoolId == null || account.schoolId === schoolId) return undefined;
+  const link = db
+    .select({ id: branches.id })
+    .from(branches)
+    .where(
+      or(
+        and(eq(branches.ownerSchoolId, schoolId), eq(branches.branchSchoolId, account.schoolId)),
+        and(eq(branches.ownerSchoolId, account.schoolId), eq(branches.branchSchoolId, schoolId)),
+      ),
+    )
+    .get();
+  return link === undefined ? undefined : account;
+}
+
+/** The conversation with a person or a linked school, found either way round or else begun. */
+function conversationWith(
+  context: SchoolContext,
+  party: { personId: string } | { partnerSchoolId: string },
+): ConversationRow {
+  const existing = context.db
+    .select()
+    .from(conversations)
+    .where(
+      "personId" in party
+        ? and(eq(conversations.schoolId, context.schoolId), eq(conversations.personId, party.personId))
+        : or(
+            and(
+              eq(conversations.schoolId, context.schoolId),
+              eq(conversations.partnerSchoolId, party.partnerSchoolId),
+            ),
+            and(
+              eq(conversations.schoolId, party.partnerSchoolId),
+              eq(conversations.partnerSchoolId, context.schoolId),
+            ),
+          ),
+    )
+    .orderBy(asc(conversations.createdAt))
+    .get();
+  if (existing !== undefined) return existing;
+  const conversation: ConversationRow = {
+    id: newId(),
+    schoolId: context.schoolId,
+    personId: "personId" in party ? party.personId : null,
+    partnerSchoolId: "partnerSchoolId" in party ? party.partnerSchoolId : null,
+    createdAt: context.now(),
+  };
+  context.db.insert(conversations).values(conversation).run();
+  return conversation;
+}
+
 export function getContactByUsers({
   body,
   context,
@@ -360,22 +441,15 @@ export function getContactByUsers({
   if (target.startsWith(contactIdPrefix)) {
     const found = conversationOf(context, target.slice(contactIdPrefix.length));
     if (found === undefined) return refused(context, "conversationMissing");
-    return { status: "success", payload: contactRecord(context, found.conversation, found.person) };
+    return { status: "success", payload: contactRecord(context, found.conversation, found.party) };
   }
   const person = messageablePerson(context, target);
-  if (person === undefined) return refused(context, "userMissing");
-  const existing = context.db
-    .select()
-    .from(conversations)
-    .where(and(eq(conversations.schoolId, context.schoolId), eq(conversations.personId, person.id)))
-    .orderBy(asc(conversations.createdAt))
-    .get();
-  const conversation = existing ?? {
-    id: newId(),
-    schoolId: context.schoolId,
-    personId: person.id,
-    createdAt: context.now(),
-  };
-  if (existing === undefined) context.db.insert(conversations).values(conversation).run();
-  return { status: "success", payload: contactRecord(context, conversation, person) };
+  if (person !== undefined) {
+    const conversation = conversationWith(context, { personId: person.id });
+    return { status: "success", payload: contactRecord(context, conversation, { person }) };
+  }
+  const school = linkedSchool(context.db, context.schoolId, target);
+  if (school?.schoolId == null) return refused(context, "userMissing");
+  const conversation = conversationWith(context, { partnerSchoolId: school.schoolId });
+  return { status: "success", payload: contactRecord(context, conversation, { school }) };
 }

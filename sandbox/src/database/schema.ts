@@ -6,9 +6,11 @@ import {
   userTypes,
   verificationTypes,
 } from "@kelto/contract";
+import { sql } from "drizzle-orm";
 import {
   type AnySQLiteColumn,
   blob,
+  check,
   index,
   integer,
   primaryKey,
@@ -695,15 +697,24 @@ export const homeworkSubmissions = sqliteTable(
 );
 
 /** The school's conversation with one of its people. */
+/**
+ * A conversation of the school with one of its people or with a school linked to it as a branch
+ * (either way round); the partner school sees it as its own.
+ */
 export const conversations = sqliteTable(
   "conversations",
   {
     id: text("id").primaryKey(),
     schoolId: schoolColumn(),
-    personId: personColumn("person_id"),
+    personId: text("person_id").references((): AnySQLiteColumn => people.id, { onDelete: "cascade" }),
+    partnerSchoolId: text("partner_school_id").references((): AnySQLiteColumn => schools.id),
     createdAt: integer("created_at").notNull(),
   },
-  (table) => [uniqueIndex("conversations_school_person").on(table.schoolId, table.personId)],
+  (table) => [
+    uniqueIndex("conversations_school_person").on(table.schoolId, table.personId),
+    uniqueIndex("conversations_school_partner").on(table.schoolId, table.partnerSchoolId),
+    check("conversations_one_party", sql`(person_id is null) <> (partner_school_id is null)`),
+  ],
 );
 
 export const messages = sqliteTable(
@@ -714,8 +725,8 @@ export const messages = sqliteTable(
     conversationId: text("conversation_id")
       .notNull()
       .references(() => conversations.id, { onDelete: "cascade" }),
-    /** Written by the school, else by the conversation's person. */
-    fromSchool: integer("from_school", { mode: "boolean" }).notNull(),
+    /** The school that wrote it; null when the conversation's person did. */
+    authorSchoolId: text("author_school_id").references((): AnySQLiteColumn => schools.id),
     content: text("content").notNull(),
     attachments: text("attachments", { mode: "json" }).$type<string[]>().notNull(),
     createdAt: integer("created_at").notNull(),

@@ -1,5 +1,6 @@
-import { and, desc, eq, isNull } from "drizzle-orm";
+import { and, desc, eq, isNull, or } from "drizzle-orm";
 import { attachmentRecords } from "../api/calendar";
+import { linkedSchool, messageOwner } from "../api/inbox";
 import type { Queries } from "../database/open";
 import { accounts, conversations, messages, people } from "../database/schema";
 import type { Change } from "./change-feed";
@@ -41,17 +42,17 @@ function textArguments<Name extends string>(
   return read;
 }
 
-/** The newest message of one of the school's conversations, shaped as the inbox lists messages. */
-function newestMessage(
-  db: Queries,
-  schoolId: string,
-  conversationId: string,
-  schoolUserId: string,
-): JsonValue {
+/** The newest message of a conversation the school takes part in, shaped as the inbox lists messages. */
+function newestMessage(db: Queries, schoolId: string, conversationId: string): JsonValue {
   const conversation = db
-    .select({ id: conversations.id, personId: conversations.personId })
+    .select()
     .from(conversations)
-    .where(and(eq(conversations.id, conversationId), eq(conversations.schoolId, schoolId)))
+    .where(
+      and(
+        eq(conversations.id, conversationId),
+        or(eq(conversations.schoolId, schoolId), eq(conversations.partnerSchoolId, schoolId)),
+      ),
+    )
     .get();
   if (conversation === undefined) return null;
   const row = db
@@ -64,9 +65,9 @@ function newestMessage(
   if (row === undefined) return null;
   const message: { [key: string]: JsonValue } = {
     _id: row.id,
-    owner: row.fromSchool ? schoolUserId : conversation.personId,
+    owner: messageOwner(db, conversation, row),
     content: row.content,
-    attachment: attachmentRecords(db, schoolId, row.attachments).map(
+    attachment: attachmentRecords(db, row.authorSchoolId ?? conversation.schoolId, row.attachments).map(
       (record): JsonValue =>
         typeof record === "string"
           ? record
@@ -98,7 +99,9 @@ function onlineStatus(db: Queries, presence: Presence, schoolId: string, userId:
     .where(and(eq(accounts.id, userId), eq(accounts.schoolId, schoolId)))
     .get();
   if (account !== undefined) return { ...presence.status(userId, "account") };
-  // Someone outside the school: nothing is told about them.
+  // A school it can write to, as its branch or the school it is a branch of.
+  if (linkedSchool(db, schoolId, userId) !== undefined) return { ...presence.status(userId, "account") };
+  // Someone else outside the school: nothing is told about them.
   return { isOnline: false, lastSeen: null };
 }
 
@@ -117,7 +120,7 @@ export function runLiveQuery(
     const read = textArguments(args, ["contactId", "userId"] as const);
     if (typeof read === "string") return { error: read };
     if (read.userId !== identity.accountId) return { error: "The userId is not the signed-in account." };
-    return { value: newestMessage(services.db, identity.schoolId, read.contactId, identity.accountId) };
+    return { value: newestMessage(services.db, identity.schoolId, read.contactId) };
   }
   const read = textArguments(args, ["targetUserId"] as const);
   if (typeof read === "string") return { error: read };

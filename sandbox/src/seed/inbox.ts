@@ -1,7 +1,8 @@
 import { and, asc, eq, isNull, notInArray } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
-import { conversations, messages, people } from "../database/schema";
+import { accounts, branches, conversations, messages, people } from "../database/schema";
+import { demoSchools } from "./schools";
 import { onePagePdf, storePdf } from "./student-documents";
 
 const day = 86_400_000;
@@ -68,7 +69,7 @@ export function seedOutingConversation(
     .from(conversations)
     .where(eq(conversations.schoolId, school.id))
     .all()
-    .map((row) => row.id);
+    .flatMap((row) => (row.id === null ? [] : [row.id]));
   const teacher = db
     .select()
     .from(people)
@@ -112,7 +113,7 @@ export function seedOutingConversation(
           id: newId(),
           schoolId: school.id,
           conversationId,
-          fromSchool,
+          authorSchoolId: fromSchool ? school.id : null,
           content,
           attachments: createdAt === formAt ? [formId] : [],
           createdAt,
@@ -121,5 +122,58 @@ export function seedOutingConversation(
         })
         .run();
     });
+  });
+}
+
+// The demo school and its oldest branch agree on sharing a teacher for the exam revision weeks.
+const revision: [fromOwner: boolean, content: string][] = [
+  [true, "Bonjour, nos élèves de terminale auront des séances de révision du bac en mai."],
+  [false, "Bonjour, les nôtres aussi. Voulez-vous que nous les organisions ensemble ?"],
+  [true, "Volontiers. M. Khelifi pourrait assurer les mathématiques dans vos locaux le mardi."],
+  [false, "Le mardi nous convient, la grande salle est libre de 14h00 à 17h00."],
+  [true, "Parfait, je lui transmets. Combien d'élèves attendez-vous ?"],
+  [false, "Une trentaine. Nous vous enverrons la liste la semaine prochaine."],
+];
+
+/** A conversation between the demo school and the first branch it opened. */
+export function seedBranchConversation(db: Queries, now: number): void {
+  const ownerSchoolId = db
+    .select({ schoolId: accounts.schoolId })
+    .from(accounts)
+    .where(eq(accounts.username, demoSchools[0]?.username ?? ""))
+    .get()?.schoolId;
+  if (ownerSchoolId == null) return;
+  const branch = db
+    .select({ schoolId: branches.branchSchoolId })
+    .from(branches)
+    .where(eq(branches.ownerSchoolId, ownerSchoolId))
+    .orderBy(asc(branches.createdAt), asc(branches.id))
+    .get();
+  if (branch === undefined) return;
+  const conversationId = newId();
+  // Two days ago from 10:00, Algiers time.
+  const startedAt = Math.floor(now / day) * day - 2 * day + 9 * 60 * minute;
+  db.insert(conversations)
+    .values({
+      id: conversationId,
+      schoolId: ownerSchoolId,
+      partnerSchoolId: branch.schoolId,
+      createdAt: startedAt,
+    })
+    .run();
+  revision.forEach(([fromOwner, content], turn) => {
+    db.insert(messages)
+      .values({
+        id: newId(),
+        schoolId: ownerSchoolId,
+        conversationId,
+        authorSchoolId: fromOwner ? ownerSchoolId : branch.schoolId,
+        content,
+        attachments: [],
+        createdAt: startedAt + turn * 25 * minute,
+        editedAt: null,
+        deletedAt: null,
+      })
+      .run();
   });
 }

@@ -248,7 +248,7 @@ export function seedActivity(story: SeedStory, level: "full" | "light"): void {
         id: newId(),
         schoolId: school.id,
         conversationId: id,
-        fromSchool,
+        authorSchoolId: fromSchool ? school.id : null,
         content,
         attachments: [],
         createdAt: startedAt + turn * 7 * 60_000,

@@ -5,7 +5,7 @@ import type { Database, Queries } from "../database/open";
 import { accounts, schools, settings } from "../database/schema";
 import { placeNamed } from "../places";
 import { seedBranches } from "./branches";
-import { seedOutingConversation } from "./inbox";
+import { seedBranchConversation, seedOutingConversation } from "./inbox";
 import { seedReceiptExtras } from "./receipts";
 import { demoSize, largeSize, type SeedSize, seedSchoolData, smallSize } from "./school-data";
 import { type DemoSchool, demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./schools";
@@ -34,6 +34,7 @@ export async function seedDatabase(db: Database, now: number, options: SeedOptio
         addSchool(transaction, demo, passwordHash, now, index === 0 ? demoSize : smallSize, index + 1);
       });
       seedBranches(transaction, passwordHash, now);
+      seedBranchConversation(transaction, now);
     }
     if (wantsLarge) addSchool(transaction, largeSchool, passwordHash, now, largeSize, 5000);
   });
