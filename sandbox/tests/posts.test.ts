@@ -143,6 +143,26 @@ describe("posts", () => {
     expect(retyped.reply.status).toBe("error");
   });
 
+  it("a post to all of the school's classrooms is stored and shows in a classroom's feed", async () => {
+    const { reply } = await test.call(
+      "/post/create-post",
+      {
+        postData: {
+          classrooms: ["all"],
+          type: "simple",
+          content: "Portes ouvertes samedi",
+          deadline: null,
+          isObligatory: null,
+          explanation: null,
+        },
+      },
+      { token },
+    );
+    expect(reply.status).toBe("success");
+    const created = reply.payload?.post;
+    expect((await feed()).map((post) => post._id)).toContain(created?._id);
+  });
+
   it("refuses a quiz without two options and keeps each school's posts to itself", async () => {
     const lone = await test.call(
       "/post/create-post",

@@ -15,6 +15,7 @@ import {
 } from "@/components/list";
 import { type FilterChoice, FilterDialog, type FilterGroup } from "@/components/profile";
 import { Button } from "@/components/ui/button";
+import { PostEditorDialog } from "@/features/class-posts";
 import { useSchoolConfig } from "@/lib/school-config";
 import { type ClassColumnTexts, classroomColumns, groupColumns } from "./class-columns";
 import type { UnitKind } from "./class-form";
@@ -33,20 +34,36 @@ import { allMajors, chargeModes, isKnown, levels, subjectFields, yearKey } from 
 
 const filterNames = ["level", "academicYear", "specialization"] as const;
 
-export interface ClassesPageProps {
-  /** Opens the post editor for all of the school's classrooms; the "Share Post" button shows only with it. */
-  onSharePost?: () => void;
+interface FrameProps {
+  /** Opens the post editor for all of the school's classrooms. */
+  onSharePost: () => void;
 }
 
 /** The school's classrooms or groups, by what its type works with. */
-export function ClassesPage(props: ClassesPageProps) {
+export function ClassesPage() {
   const { config, isResolved } = useSchoolConfig();
-  // Nothing is asked before the structure is known.
-  if (!isResolved) return <ClassesFrame {...props} />;
-  return <ClassesList {...props} kind={config.structure === "grouped" ? "group" : "classroom"} />;
+  const [sharing, setSharing] = useState(false);
+  const frame: FrameProps = { onSharePost: () => setSharing(true) };
+  return (
+    <>
+      {/* Nothing is asked before the structure is known. */}
+      {isResolved ? (
+        <ClassesList {...frame} kind={config.structure === "grouped" ? "group" : "classroom"} />
+      ) : (
+        <ClassesFrame {...frame} />
+      )}
+      <PostEditorDialog
+        open={sharing}
+        onOpenChange={setSharing}
+        classroomId="all"
+        post={null}
+        onSuccess={() => setSharing(false)}
+      />
+    </>
+  );
 }
 
-function ClassesFrame({ onSharePost, children }: ClassesPageProps & { children?: ReactNode }) {
+function ClassesFrame({ onSharePost, children }: FrameProps & { children?: ReactNode }) {
   const t = useTranslations("classes");
   const router = useRouter();
   return (
@@ -57,19 +74,17 @@ function ClassesFrame({ onSharePost, children }: ClassesPageProps & { children?:
         createLabel={t("create")}
         onCreate={() => router.push(classPaths.create())}
       >
-        {onSharePost ? (
-          <Button variant="outline" onClick={onSharePost}>
-            <Megaphone aria-hidden />
-            {t("sharePost")}
-          </Button>
-        ) : null}
+        <Button variant="outline" onClick={onSharePost}>
+          <Megaphone aria-hidden />
+          {t("sharePost")}
+        </Button>
       </ListPageHeader>
       {children}
     </div>
   );
 }
 
-function ClassesList({ kind, ...props }: ClassesPageProps & { kind: UnitKind }) {
+function ClassesList({ kind, ...props }: FrameProps & { kind: UnitKind }) {
   const t = useTranslations("classes");
   const locale = useLocale();
   const router = useRouter();
