@@ -4,6 +4,7 @@ import { Megaphone } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { type ReactNode, useMemo, useRef, useState } from "react";
+import { subjectFields } from "@/components/class-form";
 import {
   type ActiveFilter,
   ActiveFiltersBar,
@@ -30,7 +31,7 @@ import { classPaths } from "./class-paths";
 import { useClassRemoval } from "./class-removal";
 import { type ClassRowActions, ClassRowMenu } from "./class-row-menu";
 import { type ClassRow, useClassesList } from "./use-classes-list";
-import { allMajors, chargeModes, isKnown, levels, subjectFields, yearKey } from "./vocabulary";
+import { allMajors, chargeModes, isKnown, levels, yearKey } from "./vocabulary";
 
 const filterNames = ["level", "academicYear", "specialization"] as const;
 
