@@ -15,9 +15,9 @@ import {
 } from "@/components/ui/dialog";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
+import { TeacherPicker } from "@/features/classes";
 import { useOperation } from "@/lib/request";
 import { canConfirm, formOf, type SubjectForm, scheduleChanged, subjectDataOf } from "./subject-form";
-import { TeacherSearch } from "./teacher-search";
 
 /** Adds a subject to the group, or changes one; it closes only once the change is stored. */
 export function SubjectDialog({
@@ -158,12 +158,18 @@ function SubjectFormBody({
             onChange={(event) => set({ coefficient: event.target.value })}
           />
         </Field>
-        <Field label={label("teacher")}>
-          <TeacherSearch
-            teacherName={form.teacherName}
-            onChange={(teacher) => set({ teacherId: teacher.id, teacherName: teacher.name })}
-          />
-        </Field>
+        <TeacherPicker
+          value={{ teacherId: form.teacherId, teacherName: form.teacherName }}
+          onChange={set}
+          request={(keyword) => ({ keyword })}
+          texts={{
+            label: label("teacher"),
+            placeholder: label("searchTeacher"),
+            chosen: label("teacher"),
+            clear: label("clearTeacher"),
+            noTeacher: label("noTeachers"),
+          }}
+        />
       </div>
       <SessionList
         sessions={form.schedule}

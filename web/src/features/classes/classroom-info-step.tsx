@@ -32,6 +32,13 @@ export function ClassroomInfoStep({
 }: InfoStepProps<ClassroomForm>) {
   const t = useTranslations("classes");
   const choiceTexts = { search: t("form.search"), noResults: t("form.noResults") };
+  const teacherTexts = {
+    label: t("form.searchTeacher"),
+    placeholder: t("form.teacherPlaceholder"),
+    chosen: t("form.chosenTeacher"),
+    clear: t("form.clearTeacher"),
+    noTeacher: t("form.noTeacher"),
+  };
   const framed = config.hasAcademicFraming;
   const locked = route === "edit";
   const label = (key: string) => t(key as never);
@@ -90,6 +97,7 @@ export function ClassroomInfoStep({
         value={{ teacherId: form.teacherId, teacherName: form.teacherName }}
         onChange={(teacher) => onChange(teacher)}
         known={knownTeachers}
+        texts={teacherTexts}
       />
       <SessionList
         sessions={form.schedule}

@@ -22,6 +22,13 @@ export function GroupInfoStep({
 }: InfoStepProps<GroupForm>) {
   const t = useTranslations("classes");
   const choiceTexts = { search: t("form.search"), noResults: t("form.noResults") };
+  const teacherTexts = {
+    label: t("form.searchTeacher"),
+    placeholder: t("form.teacherPlaceholder"),
+    chosen: t("form.chosenTeacher"),
+    clear: t("form.clearTeacher"),
+    noTeacher: t("form.noTeacher"),
+  };
   const locked = route === "edit";
   const label = (key: string) => t(key as never);
   return (
@@ -112,6 +119,7 @@ export function GroupInfoStep({
                 value={{ teacherId: subject.teacherId, teacherName: subject.teacherName }}
                 onChange={(teacher) => set(teacher)}
                 known={knownTeachers}
+                texts={teacherTexts}
               />
               <Labelled label={t("form.coefficient")}>
                 {(id) => (
