@@ -11,6 +11,7 @@ export { PaymentStatusFilterDialog } from "./payment-status-filter-dialog";
 export { type PaymentStatus, paymentStatuses } from "./payment-status-options";
 export { ContactCell, NameCell } from "./person-cells";
 export * from "./removal";
+export { RowMenu, type RowMenuItem, type RowMenuSection } from "./row-menu";
 export { type SensitiveAccess, SensitiveAccessProvider, useSensitiveAccess } from "./sensitive-access";
 export { SortableHeader } from "./sortable-header";
 export { StatCard } from "./stat-card";
