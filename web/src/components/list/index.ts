@@ -17,4 +17,4 @@ export { SortableHeader } from "./sortable-header";
 export { StatCard } from "./stat-card";
 export type { StatItem, StatValueType } from "./stat-value";
 export { StatsRow } from "./stats-row";
-export { useCursorList } from "./use-cursor-list";
+export { type UseCursorList, useCursorList } from "./use-cursor-list";
