@@ -6,7 +6,7 @@ import { Input } from "@/components/ui/input";
 import type { SearchOption } from "@/features/student-payment";
 import type { SchoolConfig } from "@/lib/school-config";
 import type { ClassroomForm, EditorRoute } from "./class-form";
-import { LevelSelect, YearSelect } from "./editor-fields";
+import { LevelSelect, usePickerTexts, YearSelect } from "./editor-fields";
 import { TeacherPicker } from "./teacher-picker";
 import { UnitDates } from "./unit-dates";
 import { majorsFor, weekDays } from "./vocabulary";
@@ -31,14 +31,7 @@ export function ClassroomInfoStep({
   knownTeachers,
 }: InfoStepProps<ClassroomForm>) {
   const t = useTranslations("classes");
-  const choiceTexts = { search: t("form.search"), noResults: t("form.noResults") };
-  const teacherTexts = {
-    label: t("form.searchTeacher"),
-    placeholder: t("form.teacherPlaceholder"),
-    chosen: t("form.chosenTeacher"),
-    clear: t("form.clearTeacher"),
-    noTeacher: t("form.noTeacher"),
-  };
+  const { choiceTexts, teacherTexts } = usePickerTexts();
   const framed = config.hasAcademicFraming;
   const locked = route === "edit";
   const label = (key: string) => t(key as never);

@@ -1,8 +1,9 @@
 "use client";
 
 import { useTranslations } from "next-intl";
-import { SelectField } from "@/components/class-form";
+import { type ChoiceListTexts, SelectField } from "@/components/class-form";
 import { Input } from "@/components/ui/input";
+import type { TeacherPickerTexts } from "./teacher-picker";
 import { levels, yearKey, yearsOf } from "./vocabulary";
 
 /** A date box; an empty one is dimmed, as it would otherwise show a sample date. */
@@ -81,4 +82,19 @@ export function YearSelect({
       onChange={(academicYear) => onChange({ academicYear })}
     />
   );
+}
+
+/** The editor's words for its searchable choices and its teacher picker. */
+export function usePickerTexts(): { choiceTexts: ChoiceListTexts; teacherTexts: TeacherPickerTexts } {
+  const t = useTranslations("classes.form");
+  return {
+    choiceTexts: { search: t("search"), noResults: t("noResults") },
+    teacherTexts: {
+      label: t("searchTeacher"),
+      placeholder: t("teacherPlaceholder"),
+      chosen: t("chosenTeacher"),
+      clear: t("clearTeacher"),
+      noTeacher: t("noTeacher"),
+    },
+  };
 }

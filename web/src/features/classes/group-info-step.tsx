@@ -6,7 +6,7 @@ import { Input } from "@/components/ui/input";
 import { type GroupForm, newSubject } from "./class-form";
 import { isStartedSubject } from "./class-form-rules";
 import type { InfoStepProps } from "./classroom-info-step";
-import { LevelSelect, YearSelect } from "./editor-fields";
+import { LevelSelect, usePickerTexts, YearSelect } from "./editor-fields";
 import { TeacherPicker } from "./teacher-picker";
 import { UnitDates } from "./unit-dates";
 import { majorsFor } from "./vocabulary";
@@ -21,14 +21,7 @@ export function GroupInfoStep({
   knownTeachers,
 }: InfoStepProps<GroupForm>) {
   const t = useTranslations("classes");
-  const choiceTexts = { search: t("form.search"), noResults: t("form.noResults") };
-  const teacherTexts = {
-    label: t("form.searchTeacher"),
-    placeholder: t("form.teacherPlaceholder"),
-    chosen: t("form.chosenTeacher"),
-    clear: t("form.clearTeacher"),
-    noTeacher: t("form.noTeacher"),
-  };
+  const { choiceTexts, teacherTexts } = usePickerTexts();
   const locked = route === "edit";
   const label = (key: string) => t(key as never);
   return (
