@@ -89,6 +89,39 @@ describe("a group's subjects", () => {
       expect(updated.reply.payload?.schedule).toHaveLength(sessions);
     }
 
+    // A link is kept, trimmed, for an online session only.
+    const linked = await test.call(
+      "/classroom/update-group-subject",
+      {
+        classroomId: id,
+        classroomData: {
+          ...other,
+          schedule: [
+            {
+              day: "1",
+              startTime: "08:00",
+              endTime: "09:00",
+              isOnline: true,
+              link: " https://meet.kelto.localhost/r1 ",
+            },
+            {
+              day: "3",
+              startTime: "08:00",
+              endTime: "09:00",
+              isOnline: false,
+              link: "https://meet.kelto.localhost/r2",
+            },
+          ],
+        },
+        scheduleChanged: true,
+      },
+      as(grouped),
+    );
+    expect(linked.reply.payload?.schedule?.map((session) => session.link)).toEqual([
+      "https://meet.kelto.localhost/r1",
+      "",
+    ]);
+
     const answer = await deleteSubject(grouped, { classroomId: id, groupId });
     expect(answer.json()).toMatchObject({
       status: "success",

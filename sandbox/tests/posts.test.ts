@@ -143,6 +143,52 @@ describe("posts", () => {
     expect(retyped.reply.status).toBe("error");
   });
 
+  it("a post to all of the school's classrooms is stored and shows in a classroom's feed", async () => {
+    const { reply } = await test.call(
+      "/post/create-post",
+      {
+        postData: {
+          classrooms: ["all"],
+          type: "simple",
+          content: "Portes ouvertes samedi",
+          deadline: null,
+          isObligatory: null,
+          explanation: null,
+        },
+      },
+      { token },
+    );
+    expect(reply.status).toBe("success");
+    const created = reply.payload?.post;
+    expect((await feed()).map((post) => post._id)).toContain(created?._id);
+  });
+
+  it("pages a quiz's results by option and by student, and refuses a cursor it never gave", async () => {
+    const quiz = await createQuiz("Plus grande wilaya ?");
+    const [, adrar] = quiz.options ?? [];
+    await test.call("/post/submit-quiz", { postId: quiz._id, optionId: adrar?._id ?? "" }, { token });
+    const results = async (pov: "student" | "option", cursor: string | null) =>
+      (
+        await test.call(
+          "/post/get-homeworks-student-options",
+          { classroomId, postId: quiz._id, pov, pagination: { numItems: 1, cursor } },
+          { token },
+        )
+      ).reply;
+    const first = await results("option", null);
+    expect([first.payload?.options?.map((option) => option.title), first.payload?.cursor]).toEqual([
+      ["Tamanrasset"],
+      "1",
+    ]);
+    const last = await results("option", "1");
+    expect(last.payload?.options?.map((option) => [option.title, option.count])).toEqual([["Adrar", 1]]);
+    expect([last.payload?.cursor, last.payload?.isDone]).toEqual([null, true]);
+    const students = await results("student", null);
+    expect(students.payload?.students?.[0]?.options?.map((option) => option.title)).toEqual(["Adrar"]);
+    expect(students.payload?.isDone).toBe(true);
+    expect((await results("student", "-1")).status).toBe("error");
+  });
+
   it("refuses a quiz without two options and keeps each school's posts to itself", async () => {
     const lone = await test.call(
       "/post/create-post",

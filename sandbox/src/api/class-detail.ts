@@ -13,14 +13,13 @@ import {
   groups,
   people,
   receipts,
-  scheduleSessions,
   schools,
 } from "../database/schema";
 import type { Locale } from "../messages";
 import { schoolShapes } from "../seed/catalogue";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
-import { scheduleOf } from "./class-unit";
+import { scheduleOf, writeSchedule } from "./class-unit";
 import type { Call, Reply, SchoolContext } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
 import { schoolTexts } from "./school-texts";
@@ -132,29 +131,6 @@ function subjectRecord(db: Queries, row: ClassroomRow, now: number): GroupSubjec
     endDate: row.endDate,
     ...(event === undefined ? {} : { event }),
   };
-}
-
-function writeSchedule(
-  db: Queries,
-  schoolId: string,
-  classroomId: string,
-  schedule: SubjectData["schedule"],
-) {
-  db.delete(scheduleSessions).where(eq(scheduleSessions.classroomId, classroomId)).run();
-  for (const session of schedule) {
-    db.insert(scheduleSessions)
-      .values({
-        id: newId(),
-        schoolId,
-        classroomId,
-        day: session.day as (typeof scheduleSessions.$inferInsert)["day"],
-        startTime: session.startTime,
-        endTime: session.endTime,
-        isOnline: session.isOnline ?? false,
-        link: session.link ?? "",
-      })
-      .run();
-  }
 }
 
 /** What is wrong with a subject as sent, or undefined when it can be stored. */

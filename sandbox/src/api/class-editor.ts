@@ -2,7 +2,8 @@ import type { ClassroomData, EditedFee, GroupData, NewGroupSubject } from "@kelt
 import { and, eq, inArray, isNull } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
-import { classrooms, fees, groups, packs, people, scheduleSessions } from "../database/schema";
+import { classrooms, fees, groups, packs, people } from "../database/schema";
+import { writeSchedule } from "./class-unit";
 import { type Call, type Reply, said } from "./context";
 import { schoolTexts } from "./school-texts";
 
@@ -72,29 +73,6 @@ function feeRow(schoolId: string, owner: Owner, fee: EditedFee) {
     startDate: fee.type === "required" ? fee.startDate : null,
     endDate: fee.type === "required" ? fee.endDate : null,
   };
-}
-
-function writeSchedule(
-  db: Queries,
-  schoolId: string,
-  classroomId: string,
-  schedule: ClassroomData["schedule"],
-) {
-  db.delete(scheduleSessions).where(eq(scheduleSessions.classroomId, classroomId)).run();
-  for (const session of schedule) {
-    db.insert(scheduleSessions)
-      .values({
-        id: newId(),
-        schoolId,
-        classroomId,
-        day: session.day,
-        startTime: session.startTime,
-        endTime: session.endTime,
-        isOnline: session.isOnline,
-        link: session.isOnline ? session.link.trim() : "",
-      })
-      .run();
-  }
 }
 
 const blankToNull = (value: string | null | undefined) =>

@@ -1,5 +1,6 @@
 import type { ClassroomUnit, GroupUnit } from "@kelto/contract";
 import { and, asc, count, eq } from "drizzle-orm";
+import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import { classrooms, enrolments, fees, groups, packs, people, scheduleSessions } from "../database/schema";
 
@@ -152,4 +153,38 @@ export function readGroup(db: Queries, schoolId: string, id: string): GroupUnit 
     semestersNumber: row.semestersNumber,
     classrooms: subjects,
   };
+}
+
+/**
+ * Replaces a classroom's weekly sessions. Callers have checked each day is "0" to "6"; a link is
+ * kept for an online session only.
+ */
+export function writeSchedule(
+  db: Queries,
+  schoolId: string,
+  classroomId: string,
+  schedule: readonly {
+    day: string;
+    startTime: string;
+    endTime: string;
+    isOnline?: boolean | null | undefined;
+    link?: string | null | undefined;
+  }[],
+) {
+  db.delete(scheduleSessions).where(eq(scheduleSessions.classroomId, classroomId)).run();
+  for (const session of schedule) {
+    const isOnline = session.isOnline ?? false;
+    db.insert(scheduleSessions)
+      .values({
+        id: newId(),
+        schoolId,
+        classroomId,
+        day: session.day as (typeof scheduleSessions.$inferInsert)["day"],
+        startTime: session.startTime,
+        endTime: session.endTime,
+        isOnline,
+        link: isOnline ? (session.link ?? "").trim() : "",
+      })
+      .run();
+  }
 }

@@ -94,6 +94,12 @@ type TextKey = keyof typeof texts;
 type PostRow = typeof posts.$inferSelect;
 type CommentRow = typeof postComments.$inferSelect;
 
+/** A cursor this list never handed out. */
+const cursorRefused = (context: SchoolContext) => ({
+  status: "error" as const,
+  message: schoolTexts.cursorInvalid(context.locale),
+});
+
 function refuse(context: SchoolContext, key: TextKey) {
   return { status: "error", message: texts[key][context.locale] } as const;
 }
@@ -343,7 +349,7 @@ function readPosts(
   },
 ) {
   const from = before(posts, pagination.cursor);
-  if (!from.ok) return { status: "error" as const, message: schoolTexts.cursorInvalid(context.locale) };
+  if (!from.ok) return cursorRefused(context);
   const rows = context.db
     .select()
     .from(posts)
@@ -625,6 +631,16 @@ function offsetOf(cursor: string | null): number | undefined {
   return Number.isSafeInteger(offset) && offset >= 0 ? offset : undefined;
 }
 
+/** One page of a list read whole, from `offset`; the cursor is the index of the row after it. */
+function slicePage<Item>(items: readonly Item[], offset: number, numItems: number) {
+  const isDone = offset + numItems >= items.length;
+  return {
+    page: items.slice(offset, offset + numItems),
+    cursor: isDone ? null : String(offset + numItems),
+    isDone,
+  };
+}
+
 /** The author id of a like or vote: the school's own account counts as the school (null). */
 const authorIdOf = (context: SchoolContext, id: string) => (id === context.account.id ? null : id);
 
@@ -635,7 +651,7 @@ export function getInteractions({
   const row = postRow(context, body.id);
   if (row === undefined) return refuse(context, "postMissing");
   const offset = offsetOf(body.pagination.cursor);
-  if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
+  if (offset === undefined) return cursorRefused(context);
   const likes = context.db
     .select()
     .from(postLikes)
@@ -667,7 +683,7 @@ export function getHomeworksStudentOptions({
   const row = postRow(context, body.postId);
   if (row === undefined) return refuse(context, "postMissing");
   const offset = offsetOf(body.pagination.cursor);
-  if (offset === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
+  if (offset === undefined) return cursorRefused(context);
   const options = context.db
     .select()
     .from(postOptions)
@@ -693,7 +709,8 @@ export function getHomeworksStudentOptions({
   });
   const { numItems } = body.pagination;
   if (body.pov === "option") {
-    const list = options.slice(offset, offset + numItems).map((option) => {
+    const { page, cursor, isDone } = slicePage(options, offset, numItems);
+    const list = page.map((option) => {
       const voters = choices.filter((choice) => choice.optionId === option.id);
       return {
         ...optionRecord(option),
@@ -701,13 +718,10 @@ export function getHomeworksStudentOptions({
         students: voters.map((choice) => who(choice.personId)),
       };
     });
-    const isDone = offset + numItems >= options.length;
-    return {
-      status: "success",
-      payload: { options: list, cursor: isDone ? null : String(offset + numItems), isDone },
-    };
+    return { status: "success", payload: { options: list, cursor, isDone } };
   }
-  const list = choices.slice(offset, offset + numItems).map((choice) => {
+  const { page, cursor, isDone } = slicePage(choices, offset, numItems);
+  const list = page.map((choice) => {
     const person = who(choice.personId);
     const option = options.find((each) => each.id === choice.optionId);
     return {
@@ -716,11 +730,7 @@ export function getHomeworksStudentOptions({
       options: option === undefined ? [] : [optionRecord(option)],
     };
   });
-  const isDone = offset + numItems >= choices.length;
-  return {
-    status: "success",
-    payload: { students: list, cursor: isDone ? null : String(offset + numItems), isDone },
-  };
+  return { status: "success", payload: { students: list, cursor, isDone } };
 }
 
 function submissionRecords(context: SchoolContext, rows: (typeof homeworkSubmissions.$inferSelect)[]) {
@@ -749,7 +759,7 @@ export function getHomeworksStudents({
   const row = postRow(context, body.homeworkId);
   if (row === undefined || row.type !== "homework") return refuse(context, "postMissing");
   const from = before(homeworkSubmissions, body.pagination.cursor);
-  if (!from.ok) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
+  if (!from.ok) return cursorRefused(context);
   const rows = context.db
     .select()
     .from(homeworkSubmissions)
@@ -829,7 +839,7 @@ export function getComments({ body, context }: Call<"/post/get-comments">): Repl
   const row = postRow(context, body.postId);
   if (row === undefined) return refuse(context, "postMissing");
   const from = before(postComments, body.pagination.cursor);
-  if (!from.ok) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
+  if (!from.ok) return cursorRefused(context);
   const rows = context.db
     .select()
     .from(postComments)

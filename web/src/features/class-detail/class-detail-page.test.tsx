@@ -148,7 +148,7 @@ describe("the subjects tab", () => {
     const confirm = within(dialog).getByRole("button", { name: "Confirm" });
     await userEvent.type(within(dialog).getByLabelText("Title"), "Chimie");
     await userEvent.click(within(dialog).getByRole("button", { name: "Field" }));
-    await userEvent.click(await screen.findByRole("button", { name: "Chemistry" }));
+    await userEvent.click(await screen.findByRole("option", { name: "Chemistry" }));
     await userEvent.type(within(dialog).getByLabelText("Coefficient"), "3");
     await userEvent.type(within(dialog).getByRole("combobox"), "Nad");
     expect(sentTo("/classroom/get-teachers").at(-1)).toEqual({ keyword: "Nad" });

@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
+import { newSession } from "@/components/class-form";
 import { canDeleteStudent, classStudentOf, remainingUnitOf } from "./class-student";
 import { chosenTab, offeredTabs } from "./class-tabs";
 import {
   canConfirm,
   epochOfDay,
   formOf,
-  newSession,
   scheduleChanged,
   schoolYearDays,
   subjectDataOf,

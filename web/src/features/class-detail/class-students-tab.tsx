@@ -2,20 +2,8 @@
 
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
-import { AccessCardDialog, printAccessCards } from "@/components/access-card";
-import {
-  type ActiveFilter,
-  ActiveFiltersBar,
-  ContactCell,
-  CursorPaginator,
-  type ListColumn,
-  ListTable,
-  listColumns,
-  NameCell,
-  type PaymentStatus,
-  PaymentStatusFilterDialog,
-  paymentStatuses,
-} from "@/components/list";
+import { printAccessCards } from "@/components/access-card";
+import { ContactCell, type ListColumn, listColumns, NameCell } from "@/components/list";
 import {
   cardUserOf,
   deadlineText,
@@ -23,6 +11,7 @@ import {
   PaymentStatusBadge,
   type StudentRowActions,
   StudentRowMenu,
+  StudentsListSection,
   studentPaths,
   useCardPreview,
   useStudentRemoval,
@@ -37,9 +26,6 @@ import { useClassStudents } from "./use-class-students";
 
 const column = listColumns<ClassStudent>();
 
-const isPaymentStatus = (value: string): value is PaymentStatus =>
-  (paymentStatuses as readonly string[]).includes(value);
-
 /** The students of a class or group, with what can be done for each of them. */
 export function ClassStudentsTab({
   unit,
@@ -49,13 +35,11 @@ export function ClassStudentsTab({
   const t = useTranslations("students");
   const own = useTranslations("classDetail.students");
   const general = useTranslations("general");
-  const sudents = useTranslations("sudents");
   const pageLocale = useLocale();
   const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
   const { config, schoolType } = useSchoolConfig();
   const list = useClassStudents(unit);
   const [selected, setSelected] = useState<ClassStudent[]>([]);
-  const [filterOpen, setFilterOpen] = useState(false);
   const [issued, setIssued] = useState<ReadonlyMap<string, string>>(new Map());
   const current = (student: ClassStudent) => {
     const cardKey = issued.get(student._id);
@@ -181,61 +165,17 @@ export function ClassStudentsTab({
     return columns;
   }, [config, locale, t, own, general, unit.mode, enrolsInstead]);
 
-  const statuses = list.filters.statuses;
-  const activeFilters: ActiveFilter[] = statuses.map((status) => ({ type: "paymentStatus", value: status }));
-
   return (
     <div className="flex flex-col gap-4">
-      <ActiveFiltersBar
-        filters={activeFilters}
-        translate={(filter) => t(`paymentStatuses.${filter.value as PaymentStatus}`)}
-        onRemove={(_type, value) =>
-          list.setFilters({ statuses: statuses.filter((status) => status !== value) })
-        }
-        onClearAll={() => list.setFilters({ statuses: [] })}
-      />
-      <ListTable
-        rows={list.rows}
+      <StudentsListSection
+        list={list}
         columns={columns}
-        getRowId={(student) => student._id}
-        segments={[{ value: "all", label: t("segments.all") }]}
-        searchPlaceholder={t("searchPlaceholder")}
-        searchShortcut="K"
-        onSearchChange={list.setSearch}
-        filterCount={statuses.length}
-        onFilterClick={() => setFilterOpen(true)}
-        showSort={false}
-        showRefresh
         onRefresh={firstPage}
         onRowClick={actions.viewProfile}
-        loading={list.status === "loading"}
-        error={list.status === "error" && list.rows.length === 0 ? list.error : undefined}
         selectedRows={selected}
         onSelectionChange={setSelected}
-        bulkActions={[{ label: t("printCards"), onClick: printCards }]}
-      />
-      <CursorPaginator
-        pageSize={list.pageSize}
-        done={list.done}
-        currentPage={list.currentPage}
-        discovered={list.discovered}
-        onPageChange={list.goToPage}
-        onPageSizeChange={list.setPageSize}
-      />
-      <PaymentStatusFilterDialog
-        open={filterOpen}
-        onOpenChange={setFilterOpen}
-        selected={statuses}
-        onApply={(chosen) => list.setFilters({ statuses: chosen.filter(isPaymentStatus) })}
-      />
-      <AccessCardDialog
-        {...card.dialog}
-        texts={{
-          title: sudents("accessCard"),
-          scanForAccess: sudents("scanForAccess"),
-          generateNewCard: sudents("generateNewCard"),
-          printCard: sudents("printCard"),
-        }}
+        onPrintCards={printCards}
+        card={card.dialog}
       />
       {removal.dialogs}
     </div>

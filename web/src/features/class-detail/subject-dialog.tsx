@@ -3,6 +3,7 @@
 import { createGroupSubject, type GroupSubject, updateGroupSubject } from "@kelto/contract";
 import { useTranslations } from "next-intl";
 import { useState } from "react";
+import { ChoiceList, isSubjectField, SessionList, subjectFields } from "@/components/class-form";
 import { Button } from "@/components/ui/button";
 import {
   Dialog,
@@ -14,11 +15,9 @@ import {
 } from "@/components/ui/dialog";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
+import { TeacherPicker } from "@/features/classes";
 import { useOperation } from "@/lib/request";
-import { FieldChoice } from "./field-choice";
-import { SessionEditor } from "./session-editor";
 import { canConfirm, formOf, type SubjectForm, scheduleChanged, subjectDataOf } from "./subject-form";
-import { TeacherSearch } from "./teacher-search";
 
 /** Adds a subject to the group, or changes one; it closes only once the change is stored. */
 export function SubjectDialog({
@@ -70,8 +69,14 @@ function SubjectFormBody({
 }) {
   const t = useTranslations("classDetail.subjects");
   const label = useTranslations("classDetail.subjectForm");
+  const dayName = useTranslations("classDetail");
   const [form, setForm] = useState<SubjectForm>(() => formOf(subject, new Date()));
   const set = (patch: Partial<SubjectForm>) => setForm((held) => ({ ...held, ...patch }));
+  // A stored field outside the list is still shown, as itself.
+  const fieldChoices = [
+    ...(form.field === "" || isSubjectField(form.field) ? [] : [{ value: form.field, label: form.field }]),
+    ...subjectFields.map((field) => ({ value: field, label: label(`fields.${field}`) })),
+  ];
   const saved = {
     onSuccess: () => {
       onClose();
@@ -106,7 +111,13 @@ function SubjectFormBody({
           <Input value={form.title} required onChange={(event) => set({ title: event.target.value })} />
         </Field>
         <Field label={label("field")}>
-          <FieldChoice value={form.field} onChange={(field) => set({ field })} />
+          <ChoiceList
+            choices={fieldChoices}
+            value={form.field === "" ? [] : [form.field]}
+            onChange={([field]) => set({ field: field ?? "" })}
+            placeholder={label("selectField")}
+            texts={{ search: label("search"), noResults: label("noMatch") }}
+          />
         </Field>
         <Field
           label={
@@ -147,14 +158,36 @@ function SubjectFormBody({
             onChange={(event) => set({ coefficient: event.target.value })}
           />
         </Field>
-        <Field label={label("teacher")}>
-          <TeacherSearch
-            teacherName={form.teacherName}
-            onChange={(teacher) => set({ teacherId: teacher.id, teacherName: teacher.name })}
-          />
-        </Field>
+        <TeacherPicker
+          value={{ teacherId: form.teacherId, teacherName: form.teacherName }}
+          onChange={set}
+          request={(keyword) => ({ keyword })}
+          texts={{
+            label: label("teacher"),
+            placeholder: label("searchTeacher"),
+            chosen: label("teacher"),
+            clear: label("clearTeacher"),
+            noTeacher: label("noTeachers"),
+          }}
+        />
       </div>
-      <SessionEditor sessions={form.schedule} onChange={(schedule) => set({ schedule })} />
+      <SessionList
+        sessions={form.schedule}
+        onChange={(schedule) => set({ schedule })}
+        texts={{
+          title: label("schedule"),
+          add: label("addSession"),
+          heading: (number) => label("session", { number }),
+          remove: (number) => label("removeSession", { number }),
+          day: label("day"),
+          dayName: (day) => dayName(day as never),
+          startTime: label("startTime"),
+          endTime: label("endTime"),
+          online: label("online"),
+          link: label("link"),
+          timeOrder: label("timeOrder"),
+        }}
+      />
       <DialogFooter>
         <Button type="button" variant="outline" onClick={onClose}>
           {t("close")}

@@ -1,13 +1,5 @@
 import type { GroupSubject, SubjectData, WeeklySession } from "@kelto/contract";
-
-/** A session as the dialog edits it. */
-export interface SessionDraft {
-  day: string;
-  startTime: string;
-  endTime: string;
-  isOnline: boolean;
-  link: string;
-}
+import type { SessionDraft } from "@/components/class-form";
 
 export interface SubjectForm {
   title: string;
@@ -20,14 +12,6 @@ export interface SubjectForm {
   teacherName: string;
   schedule: SessionDraft[];
 }
-
-export const newSession = (): SessionDraft => ({
-  day: "0",
-  startTime: "08:00",
-  endTime: "09:00",
-  isOnline: false,
-  link: "",
-});
 
 const pad = (value: number) => String(value).padStart(2, "0");
 

@@ -1,10 +1,10 @@
 "use client";
 
 import { deleteGroupSubject, type GroupSubject, getGroupSubjects } from "@kelto/contract";
-import { Ellipsis, Eye, Pencil, Plus, Trash2 } from "lucide-react";
+import { Eye, Pencil, Plus, Trash2 } from "lucide-react";
 import { useLocale, useTranslations } from "next-intl";
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { type ListColumn, ListTable, listColumns } from "@/components/list";
+import { type ListColumn, ListTable, listColumns, RowMenu } from "@/components/list";
 import {
   AlertDialog,
   AlertDialogCancel,
@@ -16,12 +16,6 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
 import { loadPage, localePath, useOperation } from "@/lib/request";
 import { SubjectDialog } from "./subject-dialog";
 import { weekDayOf } from "./unit-facts";
@@ -128,33 +122,25 @@ export function SubjectsTab({ groupId }: { groupId: string }) {
         header: () => <span className="sr-only">{t("actions")}</span>,
         cell: ({ row: { original } }) => (
           <div className="text-end">
-            <DropdownMenu>
-              <DropdownMenuTrigger asChild>
-                <Button
-                  variant="ghost"
-                  size="icon"
-                  className="size-8"
-                  aria-label={t("actionsFor", { name: original.title })}
-                  onClick={(event) => event.stopPropagation()}
-                >
-                  <Ellipsis aria-hidden />
-                </Button>
-              </DropdownMenuTrigger>
-              <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
-                <DropdownMenuItem onSelect={() => loadPage(subjectPath(original._id))}>
-                  <Eye aria-hidden />
-                  {t("viewDetails")}
-                </DropdownMenuItem>
-                <DropdownMenuItem onSelect={() => setEditing({ open: true, subject: original })}>
-                  <Pencil aria-hidden />
-                  {t("edit")}
-                </DropdownMenuItem>
-                <DropdownMenuItem variant="destructive" onSelect={() => setRemoving(original)}>
-                  <Trash2 aria-hidden />
-                  {t("delete")}
-                </DropdownMenuItem>
-              </DropdownMenuContent>
-            </DropdownMenu>
+            <RowMenu
+              label={t("actionsFor", { name: original.title })}
+              sections={[
+                [
+                  { label: t("viewDetails"), icon: Eye, onSelect: () => loadPage(subjectPath(original._id)) },
+                  {
+                    label: t("edit"),
+                    icon: Pencil,
+                    onSelect: () => setEditing({ open: true, subject: original }),
+                  },
+                  {
+                    label: t("delete"),
+                    icon: Trash2,
+                    onSelect: () => setRemoving(original),
+                    tone: "destructive",
+                  },
+                ],
+              ]}
+            />
           </div>
         ),
       }),

@@ -1,19 +1,11 @@
 "use client";
 
 import type { MarkListRow } from "@kelto/contract";
-import { CalendarDays, Ellipsis, Eye, Pencil, Trash2 } from "lucide-react";
+import { CalendarDays, Eye, Pencil, Trash2 } from "lucide-react";
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo } from "react";
-import { type ListColumn, ListTable, listColumns } from "@/components/list";
+import { type ListColumn, ListTable, listColumns, RowMenu } from "@/components/list";
 import { Badge } from "@/components/ui/badge";
-import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
 import { markDate } from "./mark-date";
 import { figureText, markTypeOf } from "./mark-rules";
 
@@ -96,39 +88,20 @@ function MarkRowMenu({ row, actions }: { row: MarkListRow; actions: MarkRowActio
   const t = useTranslations("classMarks");
   const title = row.mark.title || t("untitledMark");
   return (
-    <DropdownMenu>
-      <DropdownMenuTrigger asChild>
-        <Button
-          variant="ghost"
-          size="icon"
-          className="size-8"
-          aria-label={`${t("rowActions")}: ${title}`}
-          onClick={(event) => event.stopPropagation()}
-        >
-          <Ellipsis aria-hidden />
-        </Button>
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
-        <DropdownMenuItem onSelect={() => actions.view(row)}>
-          <Eye aria-hidden />
-          {t("viewDetails")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={() => actions.edit(row)}>
-          <Pencil aria-hidden />
-          {t("editMark")}
-        </DropdownMenuItem>
-        {row.event ? (
-          <DropdownMenuItem onSelect={() => actions.viewEvent(row)}>
-            <CalendarDays aria-hidden />
-            {t("viewEvent")}
-          </DropdownMenuItem>
-        ) : null}
-        <DropdownMenuSeparator />
-        <DropdownMenuItem variant="destructive" onSelect={() => actions.remove(row)}>
-          <Trash2 aria-hidden />
-          {t("deleteMark")}
-        </DropdownMenuItem>
-      </DropdownMenuContent>
-    </DropdownMenu>
+    <RowMenu
+      label={`${t("rowActions")}: ${title}`}
+      sections={[
+        [
+          { label: t("viewDetails"), icon: Eye, onSelect: () => actions.view(row) },
+          { label: t("editMark"), icon: Pencil, onSelect: () => actions.edit(row) },
+          row.event != null && {
+            label: t("viewEvent"),
+            icon: CalendarDays,
+            onSelect: () => actions.viewEvent(row),
+          },
+        ],
+        [{ label: t("deleteMark"), icon: Trash2, onSelect: () => actions.remove(row), tone: "destructive" }],
+      ]}
+    />
   );
 }

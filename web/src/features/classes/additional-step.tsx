@@ -4,6 +4,7 @@ import type { Location } from "@kelto/contract";
 import { Check, ImagePlus } from "lucide-react";
 import { useTranslations } from "next-intl";
 import { useRef } from "react";
+import { Labelled } from "@/components/class-form";
 import { Input } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/spinner";
 import { Textarea } from "@/components/ui/textarea";
@@ -12,7 +13,6 @@ import { alert } from "@/lib/alerts";
 import { cn } from "@/lib/class-names";
 import { useUploadFiles } from "@/lib/uploads";
 import type { LocationForm } from "./class-form";
-import { Labelled } from "./editor-fields";
 import { unitColours } from "./vocabulary";
 
 interface AdditionalForm {

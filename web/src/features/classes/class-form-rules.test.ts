@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
+import { newSession } from "@/components/class-form";
 import { schoolConfigs } from "@/lib/school-config";
 import { classroomTitle, groupTitle } from "./auto-title";
-import { type ClassroomForm, classroomDefaults, groupDefaults, newFee, newSession } from "./class-form";
+import { type ClassroomForm, classroomDefaults, groupDefaults, newFee } from "./class-form";
 import { classroomInfoValid, groupInfoValid, pricingValid } from "./class-form-rules";
 
 const complete: ClassroomForm = {

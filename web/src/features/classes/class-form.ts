@@ -1,16 +1,11 @@
+import type { SessionDraft } from "@/components/class-form";
 import type { SessionLocation } from "@/lib/session";
 import { defaultColour } from "./vocabulary";
 
 // The editor's forms. Number inputs are kept as the text typed, and read as numbers when checked
 // or sent, so a half-typed value never jumps.
 
-export interface SessionForm {
-  day: string;
-  startTime: string;
-  endTime: string;
-  isOnline: boolean;
-  link: string;
-}
+export type SessionForm = SessionDraft;
 
 export interface PackForm {
   price: string;
@@ -76,13 +71,6 @@ export interface GroupForm extends UnitFormBase {
 export type UnitKind = "classroom" | "group";
 export type EditorRoute = "create" | "duplicate" | "edit";
 
-export const newSession = (): SessionForm => ({
-  day: "0",
-  startTime: "08:00",
-  endTime: "09:00",
-  isOnline: false,
-  link: "",
-});
 export const newPack = (): PackForm => ({ price: "0", period: "1" });
 export const newFee = (): FeeForm => ({
   title: "",

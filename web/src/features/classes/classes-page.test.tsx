@@ -126,6 +126,23 @@ describe("the classes of a flat school", () => {
   });
 });
 
+describe("sharing a post from the list", () => {
+  it("posts to all of the school's classrooms and closes the editor once the post is stored", async () => {
+    const user = userEvent.setup();
+    answers["/post/create-post"] = () => ({ status: "success", payload: { post: { _id: "p1" } } });
+    renderWithTexts(<ClassesPage />);
+    await screen.findByText("Maths 2AS");
+    await user.click(screen.getByRole("button", { name: "Share Post" }));
+    const dialog = within(await screen.findByRole("dialog", { name: "Create New Post" }));
+    await user.type(dialog.getByLabelText(/Content/), "Portes ouvertes samedi");
+    await user.click(dialog.getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    const posted = sent.filter((call) => call.path === "/post/create-post").map((call) => call.body);
+    expect(posted).toHaveLength(1);
+    expect(posted[0]).toMatchObject({ postData: { classrooms: ["all"], content: "Portes ouvertes samedi" } });
+  });
+});
+
 describe("the groups of a grouped school", () => {
   it("shows a group's major and subjects, and pages on with the groups' cursor", async () => {
     signInAs("private");

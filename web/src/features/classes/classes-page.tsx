@@ -4,6 +4,7 @@ import { Megaphone } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { type ReactNode, useMemo, useRef, useState } from "react";
+import { subjectFields } from "@/components/class-form";
 import {
   type ActiveFilter,
   ActiveFiltersBar,
@@ -15,6 +16,7 @@ import {
 } from "@/components/list";
 import { type FilterChoice, FilterDialog, type FilterGroup } from "@/components/profile";
 import { Button } from "@/components/ui/button";
+import { PostEditorDialog } from "@/features/class-posts";
 import { useSchoolConfig } from "@/lib/school-config";
 import { type ClassColumnTexts, classroomColumns, groupColumns } from "./class-columns";
 import type { UnitKind } from "./class-form";
@@ -29,24 +31,40 @@ import { classPaths } from "./class-paths";
 import { useClassRemoval } from "./class-removal";
 import { type ClassRowActions, ClassRowMenu } from "./class-row-menu";
 import { type ClassRow, useClassesList } from "./use-classes-list";
-import { allMajors, chargeModes, isKnown, levels, subjectFields, yearKey } from "./vocabulary";
+import { allMajors, chargeModes, isKnown, levels, yearKey } from "./vocabulary";
 
 const filterNames = ["level", "academicYear", "specialization"] as const;
 
-export interface ClassesPageProps {
-  /** Opens the post editor for all of the school's classrooms; the "Share Post" button shows only with it. */
-  onSharePost?: () => void;
+interface FrameProps {
+  /** Opens the post editor for all of the school's classrooms. */
+  onSharePost: () => void;
 }
 
 /** The school's classrooms or groups, by what its type works with. */
-export function ClassesPage(props: ClassesPageProps) {
+export function ClassesPage() {
   const { config, isResolved } = useSchoolConfig();
-  // Nothing is asked before the structure is known.
-  if (!isResolved) return <ClassesFrame {...props} />;
-  return <ClassesList {...props} kind={config.structure === "grouped" ? "group" : "classroom"} />;
+  const [sharing, setSharing] = useState(false);
+  const frame: FrameProps = { onSharePost: () => setSharing(true) };
+  return (
+    <>
+      {/* Nothing is asked before the structure is known. */}
+      {isResolved ? (
+        <ClassesList {...frame} kind={config.structure === "grouped" ? "group" : "classroom"} />
+      ) : (
+        <ClassesFrame {...frame} />
+      )}
+      <PostEditorDialog
+        open={sharing}
+        onOpenChange={setSharing}
+        classroomId="all"
+        post={null}
+        onSuccess={() => setSharing(false)}
+      />
+    </>
+  );
 }
 
-function ClassesFrame({ onSharePost, children }: ClassesPageProps & { children?: ReactNode }) {
+function ClassesFrame({ onSharePost, children }: FrameProps & { children?: ReactNode }) {
   const t = useTranslations("classes");
   const router = useRouter();
   return (
@@ -57,19 +75,17 @@ function ClassesFrame({ onSharePost, children }: ClassesPageProps & { children?:
         createLabel={t("create")}
         onCreate={() => router.push(classPaths.create())}
       >
-        {onSharePost ? (
-          <Button variant="outline" onClick={onSharePost}>
-            <Megaphone aria-hidden />
-            {t("sharePost")}
-          </Button>
-        ) : null}
+        <Button variant="outline" onClick={onSharePost}>
+          <Megaphone aria-hidden />
+          {t("sharePost")}
+        </Button>
       </ListPageHeader>
       {children}
     </div>
   );
 }
 
-function ClassesList({ kind, ...props }: ClassesPageProps & { kind: UnitKind }) {
+function ClassesList({ kind, ...props }: FrameProps & { kind: UnitKind }) {
   const t = useTranslations("classes");
   const locale = useLocale();
   const router = useRouter();

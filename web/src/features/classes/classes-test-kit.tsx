@@ -5,10 +5,11 @@ import type { ReactNode } from "react";
 import { vi } from "vitest";
 import { request } from "@/lib/request/request";
 import classes from "../../../messages/en/classes.json";
+import classPosts from "../../../messages/en/classPosts.json";
 import general from "../../../messages/en/general.json";
 import listsTable from "../../../messages/en/listsTable.json";
 
-const messages = { classes, general, listsTable };
+const messages = { classes, classPosts, general, listsTable };
 
 export type Sent = { path: string; body: Record<string, unknown> };
 export type Answers = Record<string, (body: Record<string, unknown>) => unknown>;

@@ -1,17 +1,15 @@
 "use client";
 
 import { useTranslations } from "next-intl";
-import { Checkbox } from "@/components/ui/checkbox";
+import { ChoiceList, Labelled, SessionList, subjectFields } from "@/components/class-form";
 import { Input } from "@/components/ui/input";
-import { Label } from "@/components/ui/label";
 import type { SearchOption } from "@/features/student-payment";
 import type { SchoolConfig } from "@/lib/school-config";
-import { ChoiceList } from "./choice-list";
-import { type ClassroomForm, type EditorRoute, newSession } from "./class-form";
-import { EntryList, Labelled, LevelSelect, SelectField, YearSelect } from "./editor-fields";
+import type { ClassroomForm, EditorRoute } from "./class-form";
+import { LevelSelect, usePickerTexts, YearSelect } from "./editor-fields";
 import { TeacherPicker } from "./teacher-picker";
 import { UnitDates } from "./unit-dates";
-import { majorsFor, subjectFields, weekDays } from "./vocabulary";
+import { majorsFor, weekDays } from "./vocabulary";
 
 export interface InfoStepProps<Form> {
   form: Form;
@@ -33,6 +31,7 @@ export function ClassroomInfoStep({
   knownTeachers,
 }: InfoStepProps<ClassroomForm>) {
   const t = useTranslations("classes");
+  const { choiceTexts, teacherTexts } = usePickerTexts();
   const framed = config.hasAcademicFraming;
   const locked = route === "edit";
   const label = (key: string) => t(key as never);
@@ -48,6 +47,7 @@ export function ClassroomInfoStep({
               value={form.field === "" ? [] : [form.field]}
               onChange={([field]) => onChange({ field: field ?? "" })}
               placeholder={t("form.selectField")}
+              texts={choiceTexts}
               disabled={locked}
             />
           )}
@@ -80,6 +80,7 @@ export function ClassroomInfoStep({
               value={form.majors}
               onChange={(majors) => onChange({ majors })}
               placeholder={t("form.selectMajors")}
+              texts={choiceTexts}
               disabled={locked}
             />
           )}
@@ -89,74 +90,24 @@ export function ClassroomInfoStep({
         value={{ teacherId: form.teacherId, teacherName: form.teacherName }}
         onChange={(teacher) => onChange(teacher)}
         known={knownTeachers}
+        texts={teacherTexts}
       />
-      <EntryList
-        items={form.schedule}
+      <SessionList
+        sessions={form.schedule}
         onChange={(schedule) => onChange({ schedule })}
-        title={t("form.schedule")}
-        addLabel={t("form.addSession")}
-        create={newSession}
-        heading={(number) => t("form.sessionNumber", { number })}
-        removeLabel={(number) => t("form.removeSession", { number })}
-      >
-        {(session, set, index) => (
-          <>
-            <SelectField
-              label={t("form.day")}
-              value={session.day}
-              placeholder={t("form.day")}
-              choices={weekDays.map((day, at) => ({ value: String(at), label: t(`days.${day}`) }))}
-              onChange={(day) => set({ day })}
-            />
-            <div className="grid grid-cols-2 gap-3">
-              <Labelled label={t("form.startTime")}>
-                {(id) => (
-                  <Input
-                    id={id}
-                    type="time"
-                    dir="ltr"
-                    value={session.startTime}
-                    onChange={(event) => set({ startTime: event.target.value })}
-                  />
-                )}
-              </Labelled>
-              <Labelled label={t("form.endTime")}>
-                {(id) => (
-                  <Input
-                    id={id}
-                    type="time"
-                    dir="ltr"
-                    value={session.endTime}
-                    aria-invalid={session.startTime >= session.endTime || undefined}
-                    onChange={(event) => set({ endTime: event.target.value })}
-                  />
-                )}
-              </Labelled>
-            </div>
-            <div className="flex items-center gap-2">
-              <Checkbox
-                id={`session-${index}-online`}
-                checked={session.isOnline}
-                onCheckedChange={(checked) => set({ isOnline: checked === true })}
-              />
-              <Label htmlFor={`session-${index}-online`}>{t("form.online")}</Label>
-            </div>
-            {session.isOnline ? (
-              <Labelled label={t("form.link")}>
-                {(id) => (
-                  <Input
-                    id={id}
-                    type="url"
-                    dir="ltr"
-                    value={session.link}
-                    onChange={(event) => set({ link: event.target.value })}
-                  />
-                )}
-              </Labelled>
-            ) : null}
-          </>
-        )}
-      </EntryList>
+        texts={{
+          title: t("form.schedule"),
+          add: t("form.addSession"),
+          heading: (number) => t("form.sessionNumber", { number }),
+          remove: (number) => t("form.removeSession", { number }),
+          day: t("form.day"),
+          dayName: (day) => t(`days.${weekDays[Number(day)] ?? "saturday"}`),
+          startTime: t("form.startTime"),
+          endTime: t("form.endTime"),
+          online: t("form.online"),
+          link: t("form.link"),
+        }}
+      />
     </div>
   );
 }

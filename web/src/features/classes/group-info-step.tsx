@@ -1,15 +1,15 @@
 "use client";
 
 import { useTranslations } from "next-intl";
+import { ChoiceList, EntryList, Labelled, subjectFields } from "@/components/class-form";
 import { Input } from "@/components/ui/input";
-import { ChoiceList } from "./choice-list";
 import { type GroupForm, newSubject } from "./class-form";
 import { isStartedSubject } from "./class-form-rules";
 import type { InfoStepProps } from "./classroom-info-step";
-import { EntryList, Labelled, LevelSelect, YearSelect } from "./editor-fields";
+import { LevelSelect, usePickerTexts, YearSelect } from "./editor-fields";
 import { TeacherPicker } from "./teacher-picker";
 import { UnitDates } from "./unit-dates";
-import { majorsFor, subjectFields } from "./vocabulary";
+import { majorsFor } from "./vocabulary";
 
 /** The first step of a group: its level and major, its dates and the subjects it holds. */
 export function GroupInfoStep({
@@ -21,6 +21,7 @@ export function GroupInfoStep({
   knownTeachers,
 }: InfoStepProps<GroupForm>) {
   const t = useTranslations("classes");
+  const { choiceTexts, teacherTexts } = usePickerTexts();
   const locked = route === "edit";
   const label = (key: string) => t(key as never);
   return (
@@ -39,6 +40,7 @@ export function GroupInfoStep({
                 value={form.major === "" ? [] : [form.major]}
                 onChange={([major]) => onChange({ major: major ?? "" })}
                 placeholder={t("form.selectMajor")}
+                texts={choiceTexts}
                 disabled={locked}
               />
             )}
@@ -102,6 +104,7 @@ export function GroupInfoStep({
                     value={subject.field === "" ? [] : [subject.field]}
                     onChange={([field]) => set({ field: field ?? "" })}
                     placeholder={t("form.selectField")}
+                    texts={choiceTexts}
                   />
                 )}
               </Labelled>
@@ -109,6 +112,7 @@ export function GroupInfoStep({
                 value={{ teacherId: subject.teacherId, teacherName: subject.teacherName }}
                 onChange={(teacher) => set(teacher)}
                 known={knownTeachers}
+                texts={teacherTexts}
               />
               <Labelled label={t("form.coefficient")}>
                 {(id) => (

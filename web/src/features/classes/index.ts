@@ -1,2 +1,3 @@
 export { ClassEditorPage } from "./class-editor-page";
 export { ClassesPage } from "./classes-page";
+export { type PickedTeacher, TeacherPicker, type TeacherPickerTexts } from "./teacher-picker";

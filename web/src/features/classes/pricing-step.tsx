@@ -1,12 +1,13 @@
 "use client";
 
 import { useTranslations } from "next-intl";
+import { EntryList, Labelled, SelectField } from "@/components/class-form";
 import { Input } from "@/components/ui/input";
 import type { SchoolConfig } from "@/lib/school-config";
 import { type FeeForm, newFee, newPack, type PackForm } from "./class-form";
 import { isCompleteFee } from "./class-form-rules";
 import { isValidPack } from "./class-request";
-import { DateInput, EntryList, Labelled, SelectField } from "./editor-fields";
+import { DateInput } from "./editor-fields";
 
 interface PricingForm {
   mode: string;

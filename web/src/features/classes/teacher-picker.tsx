@@ -1,7 +1,6 @@
 "use client";
 
-import { getTeachers } from "@kelto/contract";
-import { useTranslations } from "next-intl";
+import { type BodyOf, getTeachers } from "@kelto/contract";
 import { useRef, useState } from "react";
 import { SearchBox, type SearchOption } from "@/features/student-payment";
 import { useOperation } from "@/lib/request";
@@ -11,22 +10,41 @@ export interface PickedTeacher {
   teacherName: string;
 }
 
+/** The page's words for the picker. */
+export interface TeacherPickerTexts {
+  label: string;
+  placeholder: string;
+  chosen: string;
+  clear: string;
+  noTeacher: string;
+}
+
+/** The editor's request: the first ten teachers whose name holds the text. */
+const pageOfMatches = (keyword: string): BodyOf<"/classroom/get-teachers"> => ({
+  pagination: { numItems: 10, cursor: null },
+  filters: { keyword },
+});
+
 /**
  * A teacher looked up by name as it is typed. `known` are teachers the page already has (the
- * source's, on the duplicate route), offered beside what the search finds.
+ * source's, on the duplicate route), offered beside what the search finds; `request` is the
+ * search each page sends for a text.
  */
 export function TeacherPicker({
   value,
   onChange,
+  texts,
   known = [],
+  request = pageOfMatches,
   disabled,
 }: {
   value: PickedTeacher;
   onChange: (teacher: PickedTeacher) => void;
+  texts: TeacherPickerTexts;
   known?: readonly SearchOption[];
+  request?: (keyword: string) => BodyOf<"/classroom/get-teachers">;
   disabled?: boolean;
 }) {
-  const t = useTranslations("classes.form");
   const [text, setText] = useState("");
   const [found, setFound] = useState<SearchOption[]>([]);
   const latest = useRef("");
@@ -35,21 +53,18 @@ export function TeacherPicker({
   function type(typed: string) {
     setText(typed);
     latest.current = typed;
-    search.mutate(
-      { pagination: { numItems: 10, cursor: null }, filters: { keyword: typed } },
-      {
-        onSuccess: ({ succeeded, reply }) => {
-          // An older keyword's answer never replaces what the newest one found.
-          if (!succeeded || typed !== latest.current) return;
-          setFound(
-            (reply.payload?.teachers ?? []).map((teacher) => ({
-              id: teacher._id,
-              label: `${teacher.name} ${teacher.last}`,
-            })),
-          );
-        },
+    search.mutate(request(typed), {
+      onSuccess: ({ succeeded, reply }) => {
+        // An older keyword's answer never replaces what the newest one found.
+        if (!succeeded || typed !== latest.current) return;
+        setFound(
+          (reply.payload?.teachers ?? []).map((teacher) => ({
+            id: teacher._id,
+            label: `${teacher.name} ${teacher.last}`,
+          })),
+        );
       },
-    );
+    });
   }
 
   const options = [...known.filter((teacher) => !found.some((option) => option.id === teacher.id)), ...found];
@@ -57,8 +72,8 @@ export function TeacherPicker({
     value.teacherId === "" ? null : { id: value.teacherId, label: value.teacherName || value.teacherId };
   return (
     <SearchBox
-      label={t("searchTeacher")}
-      placeholder={t("teacherPlaceholder")}
+      label={texts.label}
+      placeholder={texts.placeholder}
       chosen={chosen}
       text={text}
       onText={type}
@@ -71,10 +86,10 @@ export function TeacherPicker({
         onChange({ teacherId: "", teacherName: "" });
         setText("");
       }}
-      lockedLabel={t("chosenTeacher")}
-      clearLabel={t("clearTeacher")}
+      lockedLabel={texts.chosen}
+      clearLabel={texts.clear}
       disabled={disabled ?? false}
-      status={text.trim() !== "" && !search.isPending && options.length === 0 ? t("noTeacher") : undefined}
+      status={text.trim() !== "" && !search.isPending && options.length === 0 ? texts.noTeacher : undefined}
     />
   );
 }

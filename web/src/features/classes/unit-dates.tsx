@@ -1,7 +1,8 @@
 "use client";
 
 import { useTranslations } from "next-intl";
-import { DateInput, Labelled } from "./editor-fields";
+import { Labelled } from "@/components/class-form";
+import { DateInput } from "./editor-fields";
 
 /** The unit's first and last day, with the school year's bounds named as their defaults. */
 export function UnitDates({

@@ -43,26 +43,6 @@ export function majorsFor(level: string, year: string): readonly string[] {
   return level === "lycee" ? (majorsByYear[year] ?? allMajors) : allMajors;
 }
 
-export const subjectFields = [
-  "arabic",
-  "french",
-  "english",
-  "mathematics",
-  "physics",
-  "chemistry",
-  "naturalSciences",
-  "islamicStudies",
-  "historyGeography",
-  "philosophy",
-  "civilEducation",
-  "physicalEducation",
-  "music",
-  "art",
-  "technology",
-  "informatics",
-  "otherSubject",
-] as const;
-
 /** The schedule's days by their stored index: "0" is Saturday. */
 export const weekDays = [
   "saturday",

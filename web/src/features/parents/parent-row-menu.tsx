@@ -1,17 +1,10 @@
 "use client";
 
 import type { ParentRow } from "@kelto/contract";
-import { CreditCard, Ellipsis, Link2, MessageSquare, Trash2, UserRound } from "lucide-react";
+import { CreditCard, Link2, MessageSquare, Trash2, UserRound } from "lucide-react";
 import { useTranslations } from "next-intl";
 import type { RefObject } from "react";
-import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
+import { RowMenu } from "@/components/list";
 
 export interface ParentRowActions {
   viewProfile(parent: ParentRow): void;
@@ -21,7 +14,7 @@ export interface ParentRowActions {
   remove(parent: ParentRow): void;
 }
 
-/** The menu at the end of a parent's row. Its clicks never reach the row. */
+/** The menu at the end of a parent's row. */
 export function ParentRowMenu({
   parent,
   actions,
@@ -34,41 +27,17 @@ export function ParentRowMenu({
   const fullName = `${parent.name} ${parent.last}`.trim();
   const run = (action: keyof ParentRowActions) => () => actions.current[action](parent);
   return (
-    <DropdownMenu>
-      <DropdownMenuTrigger asChild>
-        <Button
-          variant="ghost"
-          size="icon"
-          className="size-8"
-          aria-label={t("actionsFor", { name: fullName })}
-          onClick={(event) => event.stopPropagation()}
-        >
-          <Ellipsis aria-hidden />
-        </Button>
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
-        <DropdownMenuItem onSelect={run("viewProfile")}>
-          <UserRound aria-hidden />
-          {t("viewProfile")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={run("printCard")}>
-          <CreditCard aria-hidden />
-          {t("printCard")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={run("linkChild")}>
-          <Link2 aria-hidden />
-          {t("linkChild")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={run("contact")}>
-          <MessageSquare aria-hidden />
-          {t("contact")}
-        </DropdownMenuItem>
-        <DropdownMenuSeparator />
-        <DropdownMenuItem variant="destructive" onSelect={run("remove")}>
-          <Trash2 aria-hidden />
-          {t("deleteParent")}
-        </DropdownMenuItem>
-      </DropdownMenuContent>
-    </DropdownMenu>
+    <RowMenu
+      label={t("actionsFor", { name: fullName })}
+      sections={[
+        [
+          { label: t("viewProfile"), icon: UserRound, onSelect: run("viewProfile") },
+          { label: t("printCard"), icon: CreditCard, onSelect: run("printCard") },
+          { label: t("linkChild"), icon: Link2, onSelect: run("linkChild") },
+          { label: t("contact"), icon: MessageSquare, onSelect: run("contact") },
+        ],
+        [{ label: t("deleteParent"), icon: Trash2, onSelect: run("remove"), tone: "destructive" }],
+      ]}
+    />
   );
 }

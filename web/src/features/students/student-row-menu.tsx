@@ -2,7 +2,6 @@
 
 import {
   CreditCard,
-  Ellipsis,
   Fingerprint,
   HandCoins,
   MessageSquare,
@@ -13,14 +12,7 @@ import {
 } from "lucide-react";
 import { useTranslations } from "next-intl";
 import type { RefObject } from "react";
-import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
+import { RowMenu } from "@/components/list";
 import type { StudentRow } from "./student-row";
 
 export interface StudentRowActions {
@@ -43,7 +35,7 @@ export function removalUnitOf(student: StudentRow): { groupId: string } | { clas
   return first === undefined ? null : { classroomId: first._id };
 }
 
-/** The menu at the end of a student's row. Its clicks never reach the row. */
+/** The menu at the end of a student's row. */
 export function StudentRowMenu({
   student,
   enrolsInstead,
@@ -63,65 +55,46 @@ export function StudentRowMenu({
   const { previewCard, saveFingerprint } = actionsRef.current;
   const actions = { ...actionsRef.current };
   return (
-    <DropdownMenu>
-      <DropdownMenuTrigger asChild>
-        <Button
-          variant="ghost"
-          size="icon"
-          className="size-8"
-          aria-label={t("actionsFor", { name: fullName })}
-          onClick={(event) => event.stopPropagation()}
-        >
-          <Ellipsis aria-hidden />
-        </Button>
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
-        <DropdownMenuItem onSelect={() => actions.viewProfile(student)}>
-          <UserRound aria-hidden />
-          {t("viewProfile")}
-        </DropdownMenuItem>
-        <DropdownMenuSeparator />
-        {previewCard ? (
-          <DropdownMenuItem onSelect={() => previewCard(student)}>
-            <CreditCard aria-hidden />
-            {t("generateNewCard")}
-          </DropdownMenuItem>
-        ) : null}
-        {saveFingerprint ? (
-          <DropdownMenuItem onSelect={() => saveFingerprint(student)}>
-            <Fingerprint aria-hidden />
-            {t("saveFingerprint")}
-          </DropdownMenuItem>
-        ) : null}
-        <DropdownMenuItem onSelect={() => actions.addPayment(student)}>
-          <HandCoins aria-hidden />
-          {t(enrolsInstead ? "enrollStudent" : "addPayment")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={() => actions.linkToParent(student)}>
-          <UsersRound aria-hidden />
-          {t("linkToParent")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={() => actions.contact(student)}>
-          <MessageSquare aria-hidden />
-          {t("contact")}
-        </DropdownMenuItem>
-        <DropdownMenuSeparator />
-        {deletable ? (
-          <DropdownMenuItem variant="destructive" onSelect={() => actions.remove(student)}>
-            <Trash2 aria-hidden />
-            {t("deleteStudent")}
-          </DropdownMenuItem>
-        ) : null}
-        {/* A student in no class or group has no unit to be removed from. */}
-        <DropdownMenuItem
-          className="text-warning focus:bg-warning-soft [&_svg]:text-warning!"
-          disabled={removalUnitOf(student) === null}
-          onSelect={() => actions.fire(student)}
-        >
-          <UserMinus aria-hidden />
-          {t("fireStudent")}
-        </DropdownMenuItem>
-      </DropdownMenuContent>
-    </DropdownMenu>
+    <RowMenu
+      label={t("actionsFor", { name: fullName })}
+      sections={[
+        [{ label: t("viewProfile"), icon: UserRound, onSelect: () => actions.viewProfile(student) }],
+        [
+          previewCard !== undefined && {
+            label: t("generateNewCard"),
+            icon: CreditCard,
+            onSelect: () => previewCard(student),
+          },
+          saveFingerprint !== undefined && {
+            label: t("saveFingerprint"),
+            icon: Fingerprint,
+            onSelect: () => saveFingerprint(student),
+          },
+          {
+            label: t(enrolsInstead ? "enrollStudent" : "addPayment"),
+            icon: HandCoins,
+            onSelect: () => actions.addPayment(student),
+          },
+          { label: t("linkToParent"), icon: UsersRound, onSelect: () => actions.linkToParent(student) },
+          { label: t("contact"), icon: MessageSquare, onSelect: () => actions.contact(student) },
+        ],
+        [
+          deletable && {
+            label: t("deleteStudent"),
+            icon: Trash2,
+            onSelect: () => actions.remove(student),
+            tone: "destructive",
+          },
+          {
+            label: t("fireStudent"),
+            icon: UserMinus,
+            onSelect: () => actions.fire(student),
+            tone: "warning",
+            // A student in no class or group has no unit to be removed from.
+            disabled: removalUnitOf(student) === null,
+          },
+        ],
+      ]}
+    />
   );
 }

@@ -3,19 +3,8 @@
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
-import { AccessCardDialog, printAccessCards } from "@/components/access-card";
-import {
-  type ActiveFilter,
-  ActiveFiltersBar,
-  AddOrCreateDialog,
-  CursorPaginator,
-  ListPageHeader,
-  ListTable,
-  type PaymentStatus,
-  PaymentStatusFilterDialog,
-  paymentStatuses,
-  StatsRow,
-} from "@/components/list";
+import { printAccessCards } from "@/components/access-card";
+import { AddOrCreateDialog, ListPageHeader, StatsRow } from "@/components/list";
 import { FingerprintEnrolmentDialog } from "@/features/fingerprint-enrolment";
 import { alert } from "@/lib/alerts";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
@@ -27,11 +16,9 @@ import { studentPaths } from "./student-paths";
 import { useStudentRemoval } from "./student-removal";
 import type { StudentRow } from "./student-row";
 import { type StudentRowActions, StudentRowMenu } from "./student-row-menu";
+import { StudentsListSection } from "./students-list-section";
 import { useCardPreview } from "./use-card-preview";
 import { useStudentsList } from "./use-students-list";
-
-const isPaymentStatus = (value: string): value is PaymentStatus =>
-  (paymentStatuses as readonly string[]).includes(value);
 
 /** The school's students a page at a time, with what can be done for each of them. */
 export function StudentsPage() {
@@ -44,7 +31,6 @@ export function StudentsPage() {
   const enrolsInstead = schoolType === "public";
   const list = useStudentsList();
   const [selected, setSelected] = useState<StudentRow[]>([]);
-  const [filterOpen, setFilterOpen] = useState(false);
   const [createOpen, setCreateOpen] = useState(false);
   // Each dialog keeps its student while it closes, so its content does not vanish mid-animation.
   const [fingerprint, setFingerprint] = useState<{ open: boolean; student: StudentRow | null }>({
@@ -53,7 +39,6 @@ export function StudentsPage() {
   });
 
   const card = useCardPreview(list.issueCardKey);
-  const sudents = useTranslations("sudents");
 
   async function printCards(rows: StudentRow[]) {
     const printed = await printAccessCards(rows.map(list.current).map(cardUserOf), "student");
@@ -93,9 +78,6 @@ export function StudentsPage() {
     [config, locale, t, general, enrolsInstead],
   );
 
-  const statuses = list.filters.statuses;
-  const activeFilters: ActiveFilter[] = statuses.map((status) => ({ type: "paymentStatus", value: status }));
-
   return (
     <div className="flex flex-col gap-5 p-4 md:p-6">
       <ListPageHeader
@@ -105,52 +87,19 @@ export function StudentsPage() {
         onCreate={() => setCreateOpen(true)}
       />
       <StatsRow items={list.stats} pending={list.statsPending} defaultLength={4} />
-      <ActiveFiltersBar
-        filters={activeFilters}
-        translate={(filter) => t(`paymentStatuses.${filter.value as PaymentStatus}`)}
-        onRemove={(_type, value) =>
-          list.setFilters({ statuses: statuses.filter((status) => status !== value) })
-        }
-        onClearAll={() => list.setFilters({ statuses: [] })}
-      />
-      <ListTable
-        rows={list.rows}
+      <StudentsListSection
+        list={list}
         columns={columns}
-        getRowId={(student) => student._id}
-        segments={[{ value: "all", label: t("segments.all") }]}
-        searchPlaceholder={t("searchPlaceholder")}
-        searchShortcut="K"
-        onSearchChange={list.setSearch}
-        filterCount={statuses.length}
-        onFilterClick={() => setFilterOpen(true)}
-        showSort={false}
-        showRefresh
+        total={list.total}
         onRefresh={() => {
           list.setSearch(list.search);
           list.reloadStatistics();
         }}
         onRowClick={actions.viewProfile}
-        loading={list.status === "loading"}
-        error={list.status === "error" && list.rows.length === 0 ? list.error : undefined}
         selectedRows={selected.map(list.current)}
         onSelectionChange={setSelected}
-        bulkActions={[{ label: t("printCards"), onClick: printCards }]}
-      />
-      <CursorPaginator
-        pageSize={list.pageSize}
-        total={list.total}
-        done={list.done}
-        currentPage={list.currentPage}
-        discovered={list.discovered}
-        onPageChange={list.goToPage}
-        onPageSizeChange={list.setPageSize}
-      />
-
-      <PaymentStatusFilterDialog
-        open={filterOpen}
-        onOpenChange={setFilterOpen}
-        selected={statuses}
-        onApply={(chosen) => list.setFilters({ statuses: chosen.filter(isPaymentStatus) })}
+        onPrintCards={printCards}
+        card={card.dialog}
       />
       <AddOrCreateDialog
         open={createOpen}
@@ -161,15 +110,6 @@ export function StudentsPage() {
         createLabel={t("createStudent")}
         onAdd={() => router.push(studentPaths.payment())}
         onCreate={() => router.push(studentPaths.create())}
-      />
-      <AccessCardDialog
-        {...card.dialog}
-        texts={{
-          title: sudents("accessCard"),
-          scanForAccess: sudents("scanForAccess"),
-          generateNewCard: sudents("generateNewCard"),
-          printCard: sudents("printCard"),
-        }}
       />
       <FingerprintEnrolmentDialog
         open={fingerprint.open}

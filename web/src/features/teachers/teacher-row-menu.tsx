@@ -1,17 +1,10 @@
 "use client";
 
 import type { TeacherRow } from "@kelto/contract";
-import { CreditCard, Ellipsis, HandCoins, MessageSquare, Trash2, UserMinus, UserRound } from "lucide-react";
+import { CreditCard, HandCoins, MessageSquare, Trash2, UserMinus, UserRound } from "lucide-react";
 import { useTranslations } from "next-intl";
 import type { RefObject } from "react";
-import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
+import { RowMenu } from "@/components/list";
 
 export interface TeacherRowActions {
   viewProfile(teacher: TeacherRow): void;
@@ -22,7 +15,7 @@ export interface TeacherRowActions {
   fire(teacher: TeacherRow): void;
 }
 
-/** The menu at the end of a teacher's row. Its clicks never reach the row. */
+/** The menu at the end of a teacher's row. */
 export function TeacherRowMenu({
   teacher,
   actions,
@@ -35,49 +28,20 @@ export function TeacherRowMenu({
   const fullName = `${teacher.name} ${teacher.last}`.trim();
   const run = (action: keyof TeacherRowActions) => () => actions.current[action](teacher);
   return (
-    <DropdownMenu>
-      <DropdownMenuTrigger asChild>
-        <Button
-          variant="ghost"
-          size="icon"
-          className="size-8"
-          aria-label={t("menu.actionsFor", { name: fullName })}
-          onClick={(event) => event.stopPropagation()}
-        >
-          <Ellipsis aria-hidden />
-        </Button>
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
-        <DropdownMenuItem onSelect={run("viewProfile")}>
-          <UserRound aria-hidden />
-          {t("menu.viewProfile")}
-        </DropdownMenuItem>
-        <DropdownMenuSeparator />
-        <DropdownMenuItem onSelect={run("previewCard")}>
-          <CreditCard aria-hidden />
-          {t("menu.generateNewCard")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={run("createPayment")}>
-          <HandCoins aria-hidden />
-          {t("menu.createPayment")}
-        </DropdownMenuItem>
-        <DropdownMenuItem onSelect={run("contact")}>
-          <MessageSquare aria-hidden />
-          {t("menu.contact")}
-        </DropdownMenuItem>
-        <DropdownMenuSeparator />
-        <DropdownMenuItem variant="destructive" onSelect={run("remove")}>
-          <Trash2 aria-hidden />
-          {t("removal.deleteTitle")}
-        </DropdownMenuItem>
-        <DropdownMenuItem
-          className="text-warning focus:bg-warning-soft [&_svg]:text-warning!"
-          onSelect={run("fire")}
-        >
-          <UserMinus aria-hidden />
-          {t("removal.fireTitle")}
-        </DropdownMenuItem>
-      </DropdownMenuContent>
-    </DropdownMenu>
+    <RowMenu
+      label={t("menu.actionsFor", { name: fullName })}
+      sections={[
+        [{ label: t("menu.viewProfile"), icon: UserRound, onSelect: run("viewProfile") }],
+        [
+          { label: t("menu.generateNewCard"), icon: CreditCard, onSelect: run("previewCard") },
+          { label: t("menu.createPayment"), icon: HandCoins, onSelect: run("createPayment") },
+          { label: t("menu.contact"), icon: MessageSquare, onSelect: run("contact") },
+        ],
+        [
+          { label: t("removal.deleteTitle"), icon: Trash2, onSelect: run("remove"), tone: "destructive" },
+          { label: t("removal.fireTitle"), icon: UserMinus, onSelect: run("fire"), tone: "warning" },
+        ],
+      ]}
+    />
   );
 }

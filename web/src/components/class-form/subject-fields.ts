@@ -1,4 +1,4 @@
-/** The subject fields a class or subject is taught in. */
+/** The subject fields a class or subject is taught in; each is also its catalogue key. */
 export const subjectFields = [
   "arabic",
   "french",
@@ -22,9 +22,3 @@ export type SubjectField = (typeof subjectFields)[number];
 
 export const isSubjectField = (value: string): value is SubjectField =>
   (subjectFields as readonly string[]).includes(value);
-
-/** The options whose text holds the typed text, compared in lower case. */
-export function matchingFields(search: string, textOf: (field: SubjectField) => string): SubjectField[] {
-  const wanted = search.trim().toLowerCase();
-  return subjectFields.filter((field) => textOf(field).toLowerCase().includes(wanted));
-}

@@ -1,7 +1,6 @@
 "use client";
 
 import { Check, ChevronDown, Search } from "lucide-react";
-import { useTranslations } from "next-intl";
 import { type ComponentProps, useState } from "react";
 import { Input } from "@/components/ui/input";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
@@ -12,6 +11,12 @@ export interface Choice {
   label: string;
 }
 
+/** The page's words for the search box and for a search that finds nothing. */
+export interface ChoiceListTexts {
+  search: string;
+  noResults: string;
+}
+
 type ChoiceListProps = Omit<ComponentProps<"button">, "value" | "onChange"> & {
   choices: readonly Choice[];
   /** The chosen values; a single choice holds at most one. */
@@ -19,6 +24,7 @@ type ChoiceListProps = Omit<ComponentProps<"button">, "value" | "onChange"> & {
   onChange: (value: string[]) => void;
   multiple?: boolean;
   placeholder: string;
+  texts: ChoiceListTexts;
 };
 
 /** Texts whose label holds the searched text, compared in lower case. */
@@ -34,11 +40,11 @@ export function ChoiceList({
   onChange,
   multiple = false,
   placeholder,
+  texts,
   className,
   disabled,
   ...trigger
 }: ChoiceListProps) {
-  const t = useTranslations("classes.form");
   const [open, setOpen] = useState(false);
   const [search, setSearch] = useState("");
   const chosen = choices.filter((choice) => value.includes(choice.value));
@@ -86,8 +92,8 @@ export function ChoiceList({
           <Input
             value={search}
             onChange={(event) => setSearch(event.target.value)}
-            placeholder={t("search")}
-            aria-label={t("search")}
+            placeholder={texts.search}
+            aria-label={texts.search}
             className="h-8 ps-8"
           />
         </div>
@@ -97,7 +103,7 @@ export function ChoiceList({
           className="flex max-h-60 flex-col overflow-y-auto"
         >
           {shown.length === 0 ? (
-            <p className="py-4 text-center text-sm text-muted-foreground">{t("noResults")}</p>
+            <p className="py-4 text-center text-sm text-muted-foreground">{texts.noResults}</p>
           ) : (
             shown.map((choice) => {
               const selected = value.includes(choice.value);
