@@ -23,7 +23,7 @@ export interface SchoolFixture {
    * with a session of that class (or of a class of that group) open from now on for a few hours, so that a scan marks them.
    */
   scannableStudents(count: number): ScannableStudent[];
-  /** A student as above whose class has no session open now: a scan finds none until `openSession`. */
+  /** A new student in a new class without a timetable: a scan finds no session until `openSession`. */
   studentWithoutSession(): ScannableStudent;
   /** Opens a session of the student's class from now on, for a few hours. */
   openSession(student: ScannableStudent): void;
@@ -45,9 +45,6 @@ export interface SchoolFixture {
   close(): void;
 }
 
-/** Today in the schedule's numbering of days: Saturday is "0". */
-const weeklyDay = () => String((new Date().getDay() + 1) % 7);
-
 const startOfToday = () => {
   const midnight = new Date();
   midnight.setHours(0, 0, 0, 0);
@@ -66,21 +63,8 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
   // Each student is handed out once, so that one journey's scans do not meet another's.
   const taken = new Set<string>();
 
-  const candidates = (count: number, withoutSessionNow = false): ScannableStudent[] => {
+  const candidates = (count: number): ScannableStudent[] => {
     const midnight = startOfToday();
-    // The unit's sessions open now or within the hour: weekly ones and those dated today.
-    const now = Date.now();
-    const clock = (instant: number) => new Date(instant).toTimeString().slice(0, 5);
-    const notOpenNow = withoutSessionNow
-      ? `AND NOT EXISTS (
-           SELECT 1 FROM classrooms k JOIN schedule_sessions s ON s.classroom_id = k.id
-           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND s.day = '${weeklyDay()}'
-             AND s.start_time <= '${clock(Math.min(now + 3_600_000, midnight + 86_399_000))}' AND s.end_time > '${clock(now)}')
-         AND NOT EXISTS (
-           SELECT 1 FROM classrooms k JOIN calendar_events c ON c.classroom_id = k.id
-           WHERE (k.id = unitClass OR k.group_id = unitGroup) AND c.date >= ${midnight}
-             AND c.date <= ${now + 3_600_000} AND c.end_time > ${now})`
-      : "";
     const rows = db
       .prepare<[string, number, number], ScannableStudent & { last: string }>(
         `SELECT id, name, last, cardKey, COALESCE(unitClass, (
@@ -96,7 +80,7 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
                WHERE a.student_id = p.id AND c.date >= ?)
            GROUP BY p.id
            HAVING COUNT(*) = 1)
-         WHERE classroomId IS NOT NULL ${notOpenNow}
+         WHERE classroomId IS NOT NULL
          ORDER BY createdAt, id
          LIMIT ?`,
       )
@@ -141,9 +125,31 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
       return found;
     },
     studentWithoutSession() {
-      const found = candidates(1, true)[0];
-      if (!found) throw new Error("every student of the demo school has a session open now");
-      return found;
+      // A new class with no timetable, and a new student in it: whatever the hour and however the
+      // school takes presence, no session of theirs is open.
+      const [like] = candidates(1);
+      if (!like) throw new Error("the demo school has no student to model a new one on");
+      const now = Date.now();
+      const classroomId = randomUUID().replaceAll("-", "").slice(0, 24);
+      const id = randomUUID().replaceAll("-", "").slice(0, 24);
+      db.transaction(() => {
+        db.prepare(
+          `INSERT INTO classrooms (id, school_id, title, majors, mode, price, period, color, created_at)
+           SELECT ?, school_id, 'Atelier du samedi', '[]', mode, price, period, color, ?
+           FROM classrooms WHERE id = ?`,
+        ).run(classroomId, now, like.classroomId);
+        db.prepare(
+          `INSERT INTO people (id, school_id, kind, name, last, username, card_key, created_at)
+           VALUES (?, ?, 'student', 'Yanis', 'Hamdi', 'yanis.hamdi.atelier', 'ATELIER0001', ?)`,
+        ).run(id, schoolId, now);
+        db.prepare(
+          `INSERT INTO enrolments (id, school_id, student_id, classroom_id, total_price, items_number,
+             selected_fees, start_date, created_at)
+           VALUES (?, ?, ?, ?, 0, 1, '[]', ?, ?)`,
+        ).run(randomUUID(), schoolId, id, classroomId, now - 30 * 86_400_000, now);
+      })();
+      taken.add(id);
+      return { id, name: "Yanis Hamdi", cardKey: "ATELIER0001", classroomId };
     },
     openSession: (student) => openClass(student.classroomId),
     newStudentsLike(like, count) {
