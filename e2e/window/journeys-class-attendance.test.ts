@@ -78,13 +78,20 @@ describe("a class's attendance", () => {
        return { label: cell.getAttribute("aria-label"), student: cell.closest("tr").querySelector("th").textContent };`,
     );
     await page.waitShown("dialog", `Justification — ${picked.student}`);
+    // The drawer slides in: its buttons take clicks once it is on screen and has stopped moving.
+    const drawerAt = `(() => {
+      const box = document.querySelector('[role="dialog"]')?.getBoundingClientRect();
+      if (!box) return false;
+      const at = box.left + ":" + box.width;
+      const still = window.drawerWasAt === at;
+      window.drawerWasAt = at;
+      return still && box.left >= 0 && box.right <= window.innerWidth + 1;
+    })()`;
+    await kelto.waitFor(drawerAt, 5_000);
+    const still = `document.getAnimations().every((animation) => animation.playState !== "running" || animation.effect?.getTiming().iterations === Infinity)`;
     await page.click("button", "Absent");
     await page.fill("Absence Reason", reason);
-    // The drawer slides in: take the picture once it is still.
-    await kelto.waitFor(
-      `document.getAnimations().every((animation) => animation.playState !== "running")`,
-      5_000,
-    );
+    await kelto.waitFor(still, 5_000);
     await kelto.screenshot("journey-class-attendance-drawer");
     await page.click("button", "Save Changes");
     await kelto.waitFor(

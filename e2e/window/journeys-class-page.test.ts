@@ -85,10 +85,10 @@ test("a group's tabs, and a subject added to it", async () => {
   await page.waitShown("dialog", /Add Subject/);
   await page.fill("Title", "Robotique");
   await page.click("button", "Field");
-  await page.click("button", "Technology");
+  await page.click("option", "Technology");
   await page.fill("Coefficient", "2");
-  // Opening the search lists the school's teachers.
-  await page.click("combobox", "Teacher");
+  // Typing searches the school's teachers.
+  await kelto.client.elementSendKeys(await page.find("combobox", "Teacher"), "a");
   await page.click("option", /./);
   await page.click("button", "Add a session");
   await page.waitShown("button", "Remove session 1");
