@@ -242,9 +242,6 @@ describe("navigation", () => {
       <a id="file" href="file:///etc/hostname">file</a>\`);`);
     for (const link of ["#same", "#blank", "#mail", "#file"]) await click(link);
     await kelto.run(`location.href = "https://ads.kelto.localhost/landing";`);
-    await kelto.run(
-      `location.href = URL.createObjectURL(new Blob(["<p>not the app</p>"], { type: "text/html" }));`,
-    );
     const expected = [
       "https://news.kelto.localhost/article",
       "https://docs.kelto.localhost/guide",
@@ -258,6 +255,12 @@ describe("navigation", () => {
       await settleDown();
       opened = await kelto.openedInBrowser();
     }
+    // Only then the next navigation, which would otherwise cancel that one before it is decided.
+    await kelto.run(
+      `location.href = URL.createObjectURL(new Blob(["<p>not the app</p>"], { type: "text/html" }));`,
+    );
+    await settleDown();
+    opened = await kelto.openedInBrowser();
     expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
     expect(opened).toEqual(expect.arrayContaining(expected));
     expect(opened.filter((url) => url.startsWith("file:"))).toEqual([]);
