@@ -2,25 +2,15 @@
 // the demo school, saved as build/tour/<locale>/<route>.png. The pages come from the export the
 // test build embeds, so a page that a later change adds is in the tour without a word here.
 //   node --import tsx e2e/window/tour.ts        (under a display; `make tour` brings its own)
-import { mkdir, readdir, rm, writeFile } from "node:fs/promises";
+import { mkdir, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn, visit } from "./pages";
+import { exportedRoutes } from "./routes";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
 const repo = path.resolve(import.meta.dirname, "../..");
-const exported = path.join(repo, "build/web/sandbox");
 const destination = path.join(repo, "build/tour");
-
-/** "/en/u/dashboard/" for en/u/dashboard/index.html: every page under a locale's folder. */
-async function routes(): Promise<string[]> {
-  const entries = await readdir(exported, { recursive: true });
-  return entries
-    .filter((entry) => entry.endsWith("index.html"))
-    .map((entry) => `/${path.dirname(entry)}/`)
-    .filter((route) => /^\/[a-z]{2}(-[A-Z]{2})?\//.test(route))
-    .sort();
-}
 
 /** "en/u-dashboard.png" for "/en/u/dashboard/"; a locale's own start page is "en/index.png". */
 function fileFor(route: string): string {
@@ -60,9 +50,9 @@ async function show(kelto: KeltoWindow, route: string): Promise<void> {
 }
 
 async function tour(): Promise<number> {
-  const pages = await routes();
+  const pages = await exportedRoutes();
   if (pages.length === 0) {
-    console.error(`no pages in ${exported}: build it with make native`);
+    console.error(`no pages in the export: build it with make native`);
     return 1;
   }
   await rm(destination, { recursive: true, force: true });
