@@ -22,8 +22,8 @@ import { defaultPictureName } from "../storage/platform-files";
 import { scheduleOf, writeSchedule } from "./class-unit";
 import type { Call, Reply, SchoolContext } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
+import { nameOrContactHolds } from "./person-search";
 import { schoolTexts } from "./school-texts";
-import { personMatching } from "./students";
 
 const day = 24 * 60 * 60 * 1000;
 
@@ -330,7 +330,7 @@ export function getPayment({ body, context }: Call<"/payment/get-payment">): Rep
           ? eq(enrolments.classroomId, owner.classroomId)
           : eq(enrolments.groupId, owner.groupId),
         isNull(people.leftAt),
-        personMatching(keyword),
+        nameOrContactHolds(keyword),
       ),
     )
     .orderBy(desc(enrolments.createdAt), desc(enrolments.id))

@@ -1,6 +1,7 @@
 import { and, desc, eq, lt, or, sql } from "drizzle-orm";
 import { notificationReads, notifications } from "../database/schema";
 import type { Call, Reply } from "./context";
+import { containing } from "./person-search";
 import { schoolTexts } from "./school-texts";
 
 interface Position {
@@ -23,11 +24,6 @@ export function decodeCursor(cursor: string): Position | undefined {
     // Not one of ours.
   }
   return undefined;
-}
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 }
 
 /** The title and body in every language, without the JSON around them, so that keys are never found. */

@@ -8,7 +8,8 @@ import { text } from "../messages";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
-import { containing, cursorPage, presentPeople, presentPerson } from "./people-pages";
+import { cursorPage, presentPeople, presentPerson } from "./people-pages";
+import { containing } from "./person-search";
 
 const texts = {
   linked: { en: "Parent linked!", fr: "Parent lié !", ar: "تم ربط الولي!" },

@@ -1,10 +1,11 @@
 import type { PaymentOutUser } from "@kelto/contract";
-import { and, desc, eq, isNull, or, sql } from "drizzle-orm";
+import { and, desc, eq, isNull } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import { roundMoney } from "../database/debts";
 import { accounts, type PersonRow, people, receipts } from "../database/schema";
 import type { Locale } from "../messages";
 import type { Call, Reply } from "./context";
+import { nameOrContactHolds } from "./person-search";
 import {
   classroomRevenues,
   fixedSalary,
@@ -34,10 +35,6 @@ const texts = {
   },
 } as const satisfies Record<string, Record<Locale, string>>;
 
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-}
-
 function userOf(person: PersonRow): PaymentOutUser {
   return {
     _id: person.id,
@@ -64,22 +61,10 @@ export function searchPaymentOutUser({
       .get();
     return { status: "success", payload: person === undefined ? [] : [userOf(person)] };
   }
-  const pattern = containing(body.keyword.trim());
   const found = db
     .select()
     .from(people)
-    .where(
-      and(
-        present,
-        or(
-          sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-          sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-          sql`${people.username} like ${pattern} escape '\\'`,
-          sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-          sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-        ),
-      ),
-    )
+    .where(and(present, nameOrContactHolds(body.keyword)))
     .orderBy(people.name, people.last)
     .limit(20)
     .all();

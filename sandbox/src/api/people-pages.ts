@@ -1,28 +1,10 @@
-import { and, desc, eq, isNull, or, type SQL, sql } from "drizzle-orm";
+import { and, desc, eq, isNull } from "drizzle-orm";
 import type { Queries } from "../database/open";
 import { type PersonKind, type PersonRow, people } from "../database/schema";
 import type { Locale } from "../messages";
 import { decodeCursor, encodeCursor } from "./notifications";
+import { nameOrContactHolds } from "./person-search";
 import { schoolTexts } from "./school-texts";
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-export function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-}
-
-/** Rows whose name (either order), username or contacts hold the keyword; all rows for none. */
-export function nameOrContactHolds(keyword: string): SQL | undefined {
-  const words = keyword.trim();
-  if (words === "") return undefined;
-  const pattern = containing(words);
-  return or(
-    sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-    sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-    sql`${people.username} like ${pattern} escape '\\'`,
-    sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-    sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-  );
-}
 
 /** The school's present people of one kind matching the keyword, newest first. */
 export function presentPeople(db: Queries, schoolId: string, kind: PersonKind, keyword = ""): PersonRow[] {

@@ -6,6 +6,7 @@ import { enrolments, people, receipts } from "../database/schema";
 import type { Locale } from "../messages";
 import type { Call, Reply } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
+import { containing } from "./person-search";
 import { schoolTexts } from "./school-texts";
 
 type ReceiptRow = typeof receipts.$inferSelect;
@@ -16,11 +17,6 @@ const receiptMissing = (locale: Locale) =>
     fr: "Ce reçu n'existe pas, ou appartient à une autre école.",
     ar: "هذا الوصل غير موجود، أو يخص مدرسة أخرى.",
   })[locale];
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-}
 
 /** The conditions of the list's filters and keyword, beside the school's own receipts. */
 function conditions(schoolId: string, keyword: string, filters: ReceiptFilters | undefined): SQL | undefined {

@@ -10,6 +10,7 @@ import { schoolShapes } from "../seed/catalogue";
 import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
+import { containing } from "./person-search";
 import { described } from "./receipts";
 
 const day = 86_400_000;
@@ -41,11 +42,6 @@ function pageOf<Row>(rows: Row[], pagination: { cursor: string | null; numItems:
   const start = decodeOffset(pagination.cursor);
   const end = start + pagination.numItems;
   return { page: rows.slice(start, end), cursor: end < rows.length ? encodeOffset(end) : null };
-}
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 }
 
 /** The school's present student with this id. */

@@ -24,6 +24,7 @@ import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
 import { mean, resultsOf, round2 } from "./mark-results";
+import { containing } from "./person-search";
 
 const texts = {
   studentMissing: {
@@ -384,11 +385,6 @@ export function getStudentParents({
       })),
     },
   };
-}
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 }
 
 export function searchParents({

@@ -1,6 +1,6 @@
 import { randomInt } from "node:crypto";
 import type { StatItem, StudentPaymentStatus, StudentRow } from "@kelto/contract";
-import { and, desc, eq, inArray, isNull, or, sql } from "drizzle-orm";
+import { and, eq, inArray, isNull } from "drizzle-orm";
 import { enrolmentBalances, roundMoney } from "../database/debts";
 import type { Queries } from "../database/open";
 import { classrooms, enrolments, fees, groups, type PersonRow, people, schools } from "../database/schema";
@@ -10,6 +10,7 @@ import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
+import { presentPeople } from "./people-pages";
 import { schoolTexts } from "./school-texts";
 
 type Unit = { _id: string; title: string };
@@ -24,45 +25,9 @@ interface Standing {
   classrooms: Unit[];
 }
 
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-}
-
 function chargesOf(db: Queries, schoolId: string) {
   const school = db.select({ type: schools.schoolType }).from(schools).where(eq(schools.id, schoolId)).get();
   return schoolShapes[school?.type ?? "support"].payment;
-}
-
-/** A person whose name (either way round), username or contacts hold the keyword; anyone for none. */
-export function personMatching(keyword: string) {
-  const words = keyword.trim();
-  if (words === "") return undefined;
-  const pattern = containing(words);
-  return or(
-    sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-    sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-    sql`${people.username} like ${pattern} escape '\\'`,
-    sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-    sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-  );
-}
-
-/** The school's present students, newest first, whose name, username or contacts hold the keyword. */
-function studentsMatching(db: Queries, schoolId: string, keyword: string): PersonRow[] {
-  return db
-    .select()
-    .from(people)
-    .where(
-      and(
-        eq(people.schoolId, schoolId),
-        eq(people.kind, "student"),
-        isNull(people.leftAt),
-        personMatching(keyword),
-      ),
-    )
-    .orderBy(desc(people.createdAt), desc(people.id))
-    .all();
 }
 
 /**
@@ -199,7 +164,7 @@ export function getStudents({
   const { db, schoolId } = context;
   const charges = chargesOf(db, schoolId);
   if ("statsOnly" in body) {
-    const all = studentsMatching(db, schoolId, "");
+    const all = presentPeople(db, schoolId, "student", "");
     const byId = standings(
       db,
       schoolId,
@@ -214,7 +179,7 @@ export function getStudents({
     after = decodeCursor(pagination.cursor);
     if (after === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   }
-  const matching = studentsMatching(db, schoolId, filters?.keyword ?? "");
+  const matching = presentPeople(db, schoolId, "student", filters?.keyword ?? "");
   const byId = standings(
     db,
     schoolId,

@@ -16,6 +16,8 @@ import { publicUrl } from "../storage/object-names";
 import { defaultPictureName } from "../storage/platform-files";
 import type { Call, Reply, SchoolContext } from "./context";
 import { decodeCursor, encodeCursor } from "./notifications";
+import { presentPeople } from "./people-pages";
+import { containing, nameOrContactHolds } from "./person-search";
 import { schoolTexts } from "./school-texts";
 import { teacherClassrooms } from "./teacher-salary";
 
@@ -43,24 +45,6 @@ const texts = {
 } as const satisfies Record<string, Record<Locale, string>>;
 
 export const teacherTexts = texts;
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
-}
-
-function nameMatches(keyword: string) {
-  const words = keyword.trim();
-  if (words === "") return undefined;
-  const pattern = containing(words);
-  return or(
-    sql`(${people.name} || ' ' || ${people.last}) like ${pattern} escape '\\'`,
-    sql`(${people.last} || ' ' || ${people.name}) like ${pattern} escape '\\'`,
-    sql`${people.username} like ${pattern} escape '\\'`,
-    sql`coalesce(${people.email}, '') like ${pattern} escape '\\'`,
-    sql`coalesce(${people.phone}, '') like ${pattern} escape '\\'`,
-  );
-}
 
 /** A present teacher of the school, or (with `formerToo`) one who left it. */
 export function teacherOf(
@@ -96,22 +80,6 @@ const filterTypes: Record<TeacherSalaryFilter, SalaryType[]> = {
   by_session: ["bySession", "byHour"],
   salary: ["share"],
 };
-
-function presentTeachers(db: Queries, schoolId: string, keyword: string): PersonRow[] {
-  return db
-    .select()
-    .from(people)
-    .where(
-      and(
-        eq(people.schoolId, schoolId),
-        eq(people.kind, "teacher"),
-        isNull(people.leftAt),
-        nameMatches(keyword),
-      ),
-    )
-    .orderBy(desc(people.createdAt), desc(people.id))
-    .all();
-}
 
 function statistics(all: readonly PersonRow[]): StatItem[] {
   const count = (status: TeacherPaymentStatus) =>
@@ -150,12 +118,12 @@ export function getTeachers({
 }: Call<"/classroom/get-teachers">): Reply<"/classroom/get-teachers"> {
   const { db, schoolId } = context;
   if ("statsOnly" in body) {
-    return { status: "success", payload: { stats: statistics(presentTeachers(db, schoolId, "")) } };
+    return { status: "success", payload: { stats: statistics(presentPeople(db, schoolId, "teacher", "")) } };
   }
   if (!("pagination" in body)) {
     // A picker's search: the first matches by name, without the figures of the list.
     const picture = defaultPicture(context);
-    const found = presentTeachers(db, schoolId, body.keyword).slice(0, pickerMatches);
+    const found = presentPeople(db, schoolId, "teacher", body.keyword).slice(0, pickerMatches);
     return {
       status: "success",
       payload: {
@@ -179,7 +147,7 @@ export function getTeachers({
   const statuses = filters?.paymentStatus ?? [];
   const types = (filters?.salaryType ?? []).flatMap((word) => filterTypes[word]);
   const start = after;
-  const rows = presentTeachers(db, schoolId, filters?.keyword ?? "").filter(
+  const rows = presentPeople(db, schoolId, "teacher", filters?.keyword ?? "").filter(
     (teacher) =>
       (statuses.length === 0 || statuses.includes(paymentStatusOf(teacher))) &&
       (types.length === 0 || (teacher.salaryType !== null && types.includes(teacher.salaryType))) &&
@@ -238,7 +206,7 @@ export function searchTeachers({
         eq(people.schoolId, schoolId),
         eq(people.kind, "teacher"),
         isNotNull(people.leftAt),
-        nameMatches(body.keyword),
+        nameOrContactHolds(body.keyword),
       ),
     )
     .orderBy(desc(people.leftAt))

@@ -1,5 +1,6 @@
 import type { PaymentItem, PaymentSummary, UnitRelation } from "@kelto/contract";
 import { and, asc, eq, isNull, sql } from "drizzle-orm";
+import { containing } from "../api/person-search";
 import { paymentSummary } from "../attendance/payment-summary";
 import { attendedSince, type EnrolledUnit, enrolledUnits } from "../attendance/resolve-scan";
 import { enrolmentBalances } from "../database/debts";
@@ -23,11 +24,6 @@ export interface PaymentUnit {
   mode: "monthly" | "sessional" | "hourly" | "elements" | null;
   price: number | null;
   period: number | null;
-}
-
-/** A LIKE pattern that finds `keyword` as typed: its own % and _ are not wildcards. */
-function containing(keyword: string): string {
-  return `%${keyword.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 }
 
 /** The school's units that are not archived, by title; only the one named by `unitId` when given. */

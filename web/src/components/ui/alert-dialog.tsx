@@ -7,7 +7,6 @@ import { type ButtonProps, buttonVariants } from "./button";
 import { overlayClasses } from "./dialog";
 
 export const AlertDialog = AlertDialogPrimitive.Root;
-export const AlertDialogTrigger = AlertDialogPrimitive.Trigger;
 export const AlertDialogPortal = AlertDialogPrimitive.Portal;
 
 export function AlertDialogOverlay({
@@ -83,15 +82,6 @@ export function AlertDialogDescription({
       className={cn("text-sm text-muted-foreground", className)}
       {...props}
     />
-  );
-}
-
-type ActionProps = ComponentProps<typeof AlertDialogPrimitive.Action> & Pick<ButtonProps, "variant" | "size">;
-
-/** The confirming button; pass `variant="destructive"` for a removal. */
-export function AlertDialogAction({ className, variant, size, ...props }: ActionProps) {
-  return (
-    <AlertDialogPrimitive.Action className={cn(buttonVariants({ variant, size }), className)} {...props} />
   );
 }
 

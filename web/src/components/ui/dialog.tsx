@@ -7,7 +7,6 @@ import { cn } from "@/lib/class-names";
 import { useDismissLabel } from "./dismiss-label";
 
 export const Dialog = DialogPrimitive.Root;
-export const DialogTrigger = DialogPrimitive.Trigger;
 export const DialogPortal = DialogPrimitive.Portal;
 export const DialogClose = DialogPrimitive.Close;
 

@@ -10,7 +10,6 @@ import { useDismissLabel } from "./dismiss-label";
 
 export const Sheet = SheetPrimitive.Root;
 export const SheetTrigger = SheetPrimitive.Trigger;
-export const SheetClose = SheetPrimitive.Close;
 
 // Sides are logical: "start" is the left in English and the right in Arabic.
 const sheetVariants = cva(

@@ -4,6 +4,7 @@ import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
 import { printAccessCards } from "@/components/access-card";
 import { ContactCell, type ListColumn, listColumns, NameCell } from "@/components/list";
+import { useCardPreview } from "@/components/people-list";
 import {
   cardUserOf,
   deadlineText,
@@ -13,7 +14,6 @@ import {
   StudentRowMenu,
   StudentsListSection,
   studentPaths,
-  useCardPreview,
   useStudentRemoval,
 } from "@/features/students";
 import { alert } from "@/lib/alerts";
@@ -45,9 +45,11 @@ export function ClassStudentsTab({
     const cardKey = issued.get(student._id);
     return cardKey === undefined ? student : { ...student, cardKey };
   };
-  const card = useCardPreview((studentId, cardKey) =>
-    setIssued((held) => new Map(held).set(studentId, cardKey)),
-  );
+  const card = useCardPreview<ClassStudent>({
+    role: "student",
+    cardUserOf,
+    onCardKey: (studentId, cardKey) => setIssued((held) => new Map(held).set(studentId, cardKey)),
+  });
   const firstPage = () => list.setSearch("");
   const removal = useStudentRemoval(firstPage);
 

@@ -7,16 +7,10 @@ import {
   staffRoles,
   staffSalaryTypes,
 } from "@kelto/contract";
-import { Trash2 } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef } from "react";
-import {
-  ConfirmRemovalDialog,
-  useCanDeleteSchoolUser,
-  useDeleteSchoolUser,
-  useRemoval,
-} from "@/components/list";
+import { useAccountDeletion } from "@/components/list";
 import { PeopleListPage, usePeopleList } from "@/components/people-list";
 import type { FilterChoice, FilterGroup } from "@/components/profile";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
@@ -42,10 +36,10 @@ export function StaffPage() {
     rowsOf: (payload) => payload?.staffs ?? [],
     filters: {} as FilterChoice,
   });
-  const deletion = useRemoval({
-    useCheck: useCanDeleteSchoolUser,
-    useAction: useDeleteSchoolUser,
-    onRemoved: list.reloadAll,
+  const deletion = useAccountDeletion(list.reloadAll, {
+    title: t("deleteStaff"),
+    description: t("deleteDescription"),
+    confirm: t("delete"),
   });
 
   const actions: StaffRowActions = {
@@ -112,14 +106,7 @@ export function StaffPage() {
       onCreate={() => router.push(staffPaths.create())}
       onRowClick={actions.viewProfile}
     >
-      <ConfirmRemovalDialog
-        {...deletion.dialog}
-        title={t("deleteStaff")}
-        description={deletion.description(t("deleteDescription"))}
-        confirmLabel={t("delete")}
-        icon={Trash2}
-        iconClassName="bg-error-soft text-error"
-      />
+      {deletion.dialog}
     </PeopleListPage>
   );
 }

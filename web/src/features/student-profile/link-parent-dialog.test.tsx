@@ -40,7 +40,7 @@ describe("link parent dialog", () => {
     await user.type(box, "a");
     expect(await screen.findByText("@ka.benali")).toBeTruthy();
     expect(searches).toEqual([{ keyword: "ka" }]);
-    expect(screen.getByRole("button", { name: "Link" })).toHaveProperty("disabled", true);
+    expect(screen.getByRole("button", { name: "Link Karim Benali" })).toHaveProperty("disabled", true);
     await user.type(box, "{Backspace}");
     expect(screen.queryByText("@ka.benali")).toBeNull();
     expect(searches).toHaveLength(1);

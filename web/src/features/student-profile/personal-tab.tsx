@@ -5,12 +5,7 @@ import { MessageSquare, Trash2 } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useTranslations } from "next-intl";
 import type { CardRole, CardUser } from "@/components/access-card";
-import {
-  ConfirmRemovalDialog,
-  useCanDeleteSchoolUser,
-  useDeleteSchoolUser,
-  useRemoval,
-} from "@/components/list";
+import { useAccountDeletion } from "@/components/list";
 import {
   displayName,
   ProfileAccessCard,
@@ -46,10 +41,10 @@ export function PersonalTab({
   const router = useRouter();
   const { user } = student;
   const name = displayName(user.name, user.last);
-  const removal = useRemoval({
-    useCheck: useCanDeleteSchoolUser,
-    useAction: useDeleteSchoolUser,
-    onRemoved: () => router.back(),
+  const removal = useAccountDeletion(() => router.back(), {
+    title: t("deleteStudent"),
+    description: t("deleteConfirm"),
+    confirm: t("deleteStudent"),
   });
   const renewal = useOperation(generateCardKey, {
     actions: {
@@ -127,14 +122,7 @@ export function PersonalTab({
           </Button>
         }
       />
-      <ConfirmRemovalDialog
-        {...removal.dialog}
-        title={t("deleteStudent")}
-        description={removal.description(t("deleteConfirm"))}
-        confirmLabel={t("deleteStudent")}
-        icon={Trash2}
-        iconClassName="bg-error-soft text-error"
-      />
+      {removal.dialog}
     </div>
   );
 }

@@ -6,4 +6,3 @@ export { useStudentRemoval } from "./student-removal";
 export { type StudentRowActions, StudentRowMenu } from "./student-row-menu";
 export { StudentsListSection } from "./students-list-section";
 export { StudentsPage } from "./students-page";
-export { useCardPreview } from "./use-card-preview";

@@ -1,12 +1,11 @@
 "use client";
 
-import { Trash2, TriangleAlert } from "lucide-react";
+import { TriangleAlert } from "lucide-react";
 import { useTranslations } from "next-intl";
 import {
   ConfirmRemovalDialog,
-  useCanDeleteSchoolUser,
+  useAccountDeletion,
   useCanFireStudent,
-  useDeleteSchoolUser,
   useFireStudent,
   useRemoval,
 } from "@/components/list";
@@ -25,23 +24,16 @@ const personOf = (student: StudentRow) => ({
  */
 export function useStudentRemoval(onRemoved: () => void) {
   const t = useTranslations("sudents");
-  const deletion = useRemoval({
-    useCheck: useCanDeleteSchoolUser,
-    useAction: useDeleteSchoolUser,
-    onRemoved,
+  const deletion = useAccountDeletion(onRemoved, {
+    title: t("deleteStudent"),
+    description: t("deleteDescription"),
+    confirm: t("delete"),
   });
   const firing = useRemoval({ useCheck: useCanFireStudent, useAction: useFireStudent, onRemoved });
 
   const dialogs = (
     <>
-      <ConfirmRemovalDialog
-        {...deletion.dialog}
-        title={t("deleteStudent")}
-        description={deletion.description(t("deleteDescription"))}
-        confirmLabel={t("delete")}
-        icon={Trash2}
-        iconClassName="bg-error-soft text-error"
-      />
+      {deletion.dialog}
       <ConfirmRemovalDialog
         {...firing.dialog}
         title={t("fireStudent")}

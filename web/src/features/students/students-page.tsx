@@ -5,6 +5,7 @@ import { useLocale, useTranslations } from "next-intl";
 import { useMemo, useRef, useState } from "react";
 import { printAccessCards } from "@/components/access-card";
 import { AddOrCreateDialog, ListPageHeader, StatsRow } from "@/components/list";
+import { useCardPreview } from "@/components/people-list";
 import { FingerprintEnrolmentDialog } from "@/features/fingerprint-enrolment";
 import { alert } from "@/lib/alerts";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
@@ -17,7 +18,6 @@ import { useStudentRemoval } from "./student-removal";
 import type { StudentRow } from "./student-row";
 import { type StudentRowActions, StudentRowMenu } from "./student-row-menu";
 import { StudentsListSection } from "./students-list-section";
-import { useCardPreview } from "./use-card-preview";
 import { useStudentsList } from "./use-students-list";
 
 /** The school's students a page at a time, with what can be done for each of them. */
@@ -38,7 +38,7 @@ export function StudentsPage() {
     student: null,
   });
 
-  const card = useCardPreview(list.issueCardKey);
+  const card = useCardPreview<StudentRow>({ role: "student", cardUserOf, onCardKey: list.issueCardKey });
 
   async function printCards(rows: StudentRow[]) {
     const printed = await printAccessCards(rows.map(list.current).map(cardUserOf), "student");

@@ -1,12 +1,11 @@
 "use client";
 
-import { Trash2, TriangleAlert } from "lucide-react";
+import { TriangleAlert } from "lucide-react";
 import { useTranslations } from "next-intl";
 import {
   ConfirmRemovalDialog,
-  useCanDeleteSchoolUser,
+  useAccountDeletion,
   useCanFireTeacher,
-  useDeleteSchoolUser,
   useFireTeacher,
   useRemoval,
 } from "@/components/list";
@@ -24,10 +23,10 @@ export interface RemovableTeacher {
  */
 export function useTeacherRemoval(onRemoved: () => void, fireDefault?: string) {
   const t = useTranslations("teachers");
-  const deletion = useRemoval({
-    useCheck: useCanDeleteSchoolUser,
-    useAction: useDeleteSchoolUser,
-    onRemoved,
+  const deletion = useAccountDeletion(onRemoved, {
+    title: t("removal.deleteTitle"),
+    description: t("removal.deleteDescription"),
+    confirm: t("removal.delete"),
   });
   const firing = useRemoval({ useCheck: useCanFireTeacher, useAction: useFireTeacher, onRemoved });
   const personOf = (teacher: RemovableTeacher) => ({
@@ -38,14 +37,7 @@ export function useTeacherRemoval(onRemoved: () => void, fireDefault?: string) {
 
   const dialogs = (
     <>
-      <ConfirmRemovalDialog
-        {...deletion.dialog}
-        title={t("removal.deleteTitle")}
-        description={deletion.description(t("removal.deleteDescription"))}
-        confirmLabel={t("removal.delete")}
-        icon={Trash2}
-        iconClassName="bg-error-soft text-error"
-      />
+      {deletion.dialog}
       <ConfirmRemovalDialog
         {...firing.dialog}
         title={t("removal.fireTitle")}

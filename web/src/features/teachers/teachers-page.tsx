@@ -14,6 +14,7 @@ import {
   ListTable,
   StatsRow,
 } from "@/components/list";
+import { useCardPreview } from "@/components/people-list";
 import { FilterDialog } from "@/components/profile";
 import { alert } from "@/lib/alerts";
 import { type AppLocale, isAppLocale } from "@/lib/app-config";
@@ -24,7 +25,6 @@ import { teacherColumns } from "./teacher-columns";
 import { teacherPaths } from "./teacher-paths";
 import { useTeacherRemoval } from "./teacher-removal";
 import { type TeacherRowActions, TeacherRowMenu } from "./teacher-row-menu";
-import { useTeacherCard } from "./use-teacher-card";
 import { type TeacherFilters, useTeachersList } from "./use-teachers-list";
 
 /** The dialog's choice as the list's filters; a value the list does not know is dropped. */
@@ -47,7 +47,11 @@ export function TeachersPage() {
   const [filterOpen, setFilterOpen] = useState(false);
   const [choiceOpen, setChoiceOpen] = useState(false);
   const [addOpen, setAddOpen] = useState(false);
-  const card = useTeacherCard(list.issueCardKey);
+  const card = useCardPreview<TeacherRow>({
+    role: "teacher",
+    cardUserOf: (teacher) => cardUserOf(teacher, teacher.cardKey),
+    onCardKey: list.issueCardKey,
+  });
 
   const reload = () => {
     list.setSearch(list.search);
@@ -63,10 +67,7 @@ export function TeachersPage() {
 
   const actions: TeacherRowActions = {
     viewProfile: (teacher) => router.push(teacherPaths.profile(teacher._id)),
-    previewCard: (teacher) => {
-      const now = list.current(teacher);
-      card.open(now._id, cardUserOf(now, now.cardKey));
-    },
+    previewCard: (teacher) => card.open(list.current(teacher)),
     createPayment: (teacher) => router.push(teacherPaths.payment(teacher._id)),
     contact: (teacher) => router.push(teacherPaths.inbox(teacher._id)),
     remove: removal.remove,

@@ -8,4 +8,4 @@ export {
   uploadAttachment,
   uploadFiles,
 } from "./upload-files";
-export { useUploadAttachment, useUploadFiles } from "./use-uploads";
+export { useUploadFiles } from "./use-uploads";

@@ -1,19 +1,11 @@
 import { useMutation } from "@tanstack/react-query";
-import { type UploadMode, uploadAttachment, uploadFiles } from "./upload-files";
+import { type UploadMode, uploadFiles } from "./upload-files";
 
 type UploadActions = { onSuccess?: (result: string[]) => void; onError?: (error: Error) => void };
 
 export function useUploadFiles(mode: UploadMode, { onSuccess, onError }: UploadActions = {}) {
   return useMutation<string[], Error, File | readonly File[]>({
     mutationFn: (files) => uploadFiles(files, mode),
-    ...(onSuccess ? { onSuccess: (result) => onSuccess(result) } : {}),
-    ...(onError ? { onError: (error) => onError(error) } : {}),
-  });
-}
-
-export function useUploadAttachment({ onSuccess, onError }: UploadActions = {}) {
-  return useMutation<string[], Error, File>({
-    mutationFn: uploadAttachment,
     ...(onSuccess ? { onSuccess: (result) => onSuccess(result) } : {}),
     ...(onError ? { onError: (error) => onError(error) } : {}),
   });

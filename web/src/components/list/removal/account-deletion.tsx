@@ -1,0 +1,38 @@
+"use client";
+
+import { Trash2 } from "lucide-react";
+import { ConfirmRemovalDialog } from "../confirm-removal-dialog";
+import { useCanDeleteSchoolUser, useDeleteSchoolUser } from "./removal-operations";
+import { useRemoval } from "./use-removal";
+
+export interface DeletionWording {
+  title: string;
+  /** Shown when the check gives no reason of its own. */
+  description: string;
+  confirm: string;
+}
+
+/**
+ * Deleting an account from a list or a profile: the check goes first, and the red button waits for
+ * its yes. Each page says whose account it is (the body it opens with) and how the dialog reads.
+ */
+export function useAccountDeletion(onRemoved: () => void, wording: DeletionWording) {
+  const deletion = useRemoval({
+    useCheck: useCanDeleteSchoolUser,
+    useAction: useDeleteSchoolUser,
+    onRemoved,
+  });
+  return {
+    open: deletion.open,
+    dialog: (
+      <ConfirmRemovalDialog
+        {...deletion.dialog}
+        title={wording.title}
+        description={deletion.description(wording.description)}
+        confirmLabel={wording.confirm}
+        icon={Trash2}
+        iconClassName="bg-error-soft text-error"
+      />
+    ),
+  };
+}
