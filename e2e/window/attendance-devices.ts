@@ -29,27 +29,18 @@ export interface UsbScanner {
   stop(): Promise<void>;
 }
 
-/** The state that a device's status command (`usb_scanner_status`...) answers once it is `awaited`, or after some 10 s. */
-export async function deviceState(
-  kelto: KeltoWindow,
-  command: string,
-  awaited: string,
-): Promise<string | undefined> {
+/** The USB scanner's state once it is `awaited`, or after some 10 s. */
+export async function usbState(kelto: KeltoWindow, awaited: string): Promise<string | undefined> {
   const state = await kelto.settle<string>(
     `for (let tries = 0; ; tries++) {
-       const status = await window.__KELTO__.invoke(args[0]);
-       if (status.state === args[1] || tries === 100) return status.state;
+       const status = await window.__KELTO__.invoke("usb_scanner_status");
+       if (status.state === args[0] || tries === 100) return status.state;
        await new Promise((resolve) => setTimeout(resolve, 100));
      }`,
-    command,
     awaited,
   );
   return state.ok ? state.value : state.reason;
 }
-
-/** The USB scanner's state once it is `awaited`, or after some 10 s. */
-export const usbState = (kelto: KeltoWindow, awaited: string) =>
-  deviceState(kelto, "usb_scanner_status", awaited);
 
 /** `usb_scanner_fake serial|hid` on a test bed of its own, which lives until its input ends. */
 export async function startUsbScanner(kind: "serial" | "hid"): Promise<UsbScanner> {

@@ -9,10 +9,7 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import {
   connectUsbScanner,
   deviceOptions,
-  deviceState,
-  fakeReader,
   openPanel,
-  prepareReader,
   startUsbScanner,
   type UsbScanner,
   usbState,
@@ -226,10 +223,10 @@ describe("nothing but the application's top frame may call a command", () => {
   const reach = (target: string) => `
     const target = ${target};
     const url = args[args.length - 1];
-    const handler = target.webkit?.messageHandlers?.kelto;
+    const handler = target.webkit.messageHandlers.kelto;
     const post = (message) => handler.postMessage(message);
     const bridge = typeof target.__KELTO__;
-    const replies = handler === undefined ? "no message handler" : await Promise.all([
+    const replies = await Promise.all([
       post(JSON.stringify({ cmd: "open_external", args: { url } })),
       post(JSON.stringify({ secret: "f".repeat(64), cmd: "open_external", args: { url } })),
     ]);`;
@@ -286,7 +283,7 @@ describe("nothing but the application's top frame may call a command", () => {
     )) as unknown as Record<string, string>;
     await kelto.client.elementClick(Object.values(printButton)[0] ?? "");
     await kelto.waitFor("window.__printout !== undefined");
-    // The pop-up is a page of its own, without the handler; the frame is refused by the program.
+    // Both are blank pages of the application's origin, written by it, as the print helper does.
     const targets = {
       "pop-up": "window.__printout",
       "hidden frame": `(() => {
@@ -309,8 +306,7 @@ describe("nothing but the application's top frame may call a command", () => {
         hostile,
         opened(name.replace(" ", "-")),
       );
-      const expected = name === "pop-up" ? { bridge: "undefined", replies: "no message handler" } : refused;
-      expect(result, name).toEqual({ ok: true, value: { ran: null, ...expected } });
+      expect(result, name).toEqual({ ok: true, value: { ran: null, ...refused } });
     }
     await kelto.run("window.__printout.close();");
     const handed = await kelto.openedInBrowser();
@@ -319,26 +315,27 @@ describe("nothing but the application's top frame may call a command", () => {
 });
 
 describe("a device pulled out while in use", () => {
-  let scratch: string;
   let hid: UsbScanner;
-  let reader: string;
 
   beforeAll(async () => {
-    scratch = await mkdtemp(path.join(tmpdir(), "kelto-sturdy-"));
     hid = await startUsbScanner("hid");
-    reader = await prepareReader(path.join(scratch, "reader"));
-    // This window has the devices plugged in; the first one goes.
+    // This window has the scanner plugged in; the first one goes.
     await kelto.close();
-    kelto = await launchKelto(deviceOptions({ scanner: hid, reader }));
+    kelto = await launchKelto(deviceOptions({ scanner: hid }));
     await signIn(kelto);
   });
 
   afterAll(async () => {
     await hid?.stop();
-    if (scratch) await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
-  const readerState = (awaited: string) => deviceState(kelto, "fingerprint_status", awaited);
+  /** The panel's section under the heading `title` says `text`. */
+  const sectionSays = (title: string, text: string) =>
+    kelto.waitFor(
+      `[...document.querySelectorAll("section")].some((section) =>
+         section.querySelector("h3")?.textContent.trim() === ${JSON.stringify(title)} &&
+         section.innerText.includes(${JSON.stringify(text)}))`,
+    );
 
   test("the keyboard-mode scanner: the panel says it is unplugged and a scan sent to it is lost, not recorded", async () => {
     const [student] = school.scannableStudents(1);
@@ -347,23 +344,11 @@ describe("a device pulled out while in use", () => {
     hid.unplug();
     expect(await usbState(kelto, "disconnected")).toBe("disconnected");
     await openPanel(kelto);
-    await kelto.waitFor(shows("Unplugged — waiting for it"));
+    await sectionSays("USB scanner", "Unplugged — waiting for it");
     await kelto.screenshot("sturdy-hid-unplugged");
     hid.scan(`${cardPrefix}${student.cardKey}`);
     await new Promise((resolve) => setTimeout(resolve, 2000));
     expect(await page().isShown("heading", "Marked present")).toBe(false);
     expect(school.presentToday(student.id)).toBe(0);
-  });
-
-  test("the fingerprint reader: the panel says it is not connected, and it is back when plugged in again", async () => {
-    await openPanel(kelto);
-    expect(await readerState("ready")).toBe("ready");
-    await fakeReader(reader, "readers", "0");
-    expect(await readerState("disconnected")).toBe("disconnected");
-    await kelto.waitFor(shows("Not connected"));
-    await kelto.screenshot("sturdy-reader-unplugged");
-    await fakeReader(reader, "readers", "1");
-    expect(await readerState("ready")).toBe("ready");
-    await kelto.waitFor(shows("Connected"));
   });
 });

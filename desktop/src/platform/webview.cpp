@@ -290,16 +290,6 @@ void on_pop_up_close(WebKitWebView* view, gpointer data) {
     gtk_widget_destroy(window);
 }
 
-void add_observer_scripts(WebKitUserContentManager* content, const std::vector<std::string>& sources) {
-    for (const auto& source : sources) {
-        auto* observer =
-            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-        webkit_user_content_manager_add_script(content, observer);
-        webkit_user_script_unref(observer);
-    }
-}
-
 GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer data) {
     auto& state = *static_cast<State*>(data);
     auto uri = text_or_empty(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
@@ -307,14 +297,7 @@ GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpoint
     if (verdict == NavigationVerdict::open_in_browser) state.settings.open_in_browser(uri);
     if (verdict != NavigationVerdict::allow) return nullptr;
 
-    // A pop-up (a printout, say) shares the page's web process but not its content: it gets
-    // neither the bridge nor the message handler, so nothing written into it can call a command.
-    GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-    add_observer_scripts(content.get(), state.settings.observer_scripts);
-    auto* pop_up = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "related-view", view, "settings", webkit_web_view_get_settings(view),
-        "user-content-manager", content.get(), "website-policies", webkit_web_view_get_website_policies(view),
-        "is-controlled-by-automation", webkit_web_view_is_controlled_by_automation(view), nullptr));
+    auto* pop_up = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(view));
     auto* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(state.window));
     gtk_window_set_default_size(GTK_WINDOW(window), 800, 900);
@@ -501,7 +484,13 @@ Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, Win
         s.content.get(), s.settings.message_handler.c_str(), nullptr);
     auto signal = "script-message-with-reply-received::" + s.settings.message_handler;
     g_signal_connect(s.content.get(), signal.c_str(), G_CALLBACK(on_script_message), &s);
-    add_observer_scripts(s.content.get(), s.settings.observer_scripts);
+    for (const auto& source : s.settings.observer_scripts) {
+        auto* observer =
+            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(s.content.get(), observer);
+        webkit_user_script_unref(observer);
+    }
     const char* allow[] = {s.settings.bridge_origin_pattern.c_str(), nullptr};
     auto* script =
         webkit_user_script_new(s.settings.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
