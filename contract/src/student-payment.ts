@@ -166,6 +166,11 @@ export const createPayment = operation({
     startDate: z.number().int().nullable(),
     itemsNumber: z.number().int().min(0),
     itemPrice: money,
+    /**
+     * The payment's retry key: sent again with the same key after its reply was lost, the payment
+     * answers the receipts of the first time and is not recorded twice.
+     */
+    requestId: z.string().min(1).max(100).optional(),
   }),
   reply: envelope(z.object({ receiptsDetails: z.array(receipt) })),
 });

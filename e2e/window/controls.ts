@@ -139,3 +139,28 @@ export function controls(kelto: KeltoWindow): Controls {
     },
   };
 }
+
+/** Types `text` and Enter as a keyboard-mode scanner does: one key after the other, at once. */
+export async function typeAsScanner(kelto: KeltoWindow, text: string): Promise<void> {
+  const keys = [...text, "\uE007"].flatMap((value) => [
+    { type: "keyDown" as const, value },
+    { type: "keyUp" as const, value },
+  ]);
+  await kelto.client.performActions([{ type: "key", id: "wedge", actions: keys }]);
+  await kelto.client.releaseActions();
+}
+
+/** Presses Escape, which closes the dialog in front. */
+export async function pressEscape(kelto: KeltoWindow): Promise<void> {
+  await kelto.client.performActions([
+    {
+      type: "key",
+      id: "keyboard",
+      actions: [
+        { type: "keyDown", value: "\uE00C" },
+        { type: "keyUp", value: "\uE00C" },
+      ],
+    },
+  ]);
+  await kelto.client.releaseActions();
+}

@@ -16,7 +16,7 @@ import {
   type UsbScanner,
   usbState,
 } from "./attendance-devices";
-import { controls } from "./controls";
+import { controls, pressEscape, typeAsScanner } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
@@ -58,28 +58,8 @@ async function expectOutcome(kelto: KeltoWindow, outcome: string, who: Scannable
 }
 
 async function closeOutcome(kelto: KeltoWindow): Promise<void> {
-  await kelto.client.performActions([
-    {
-      type: "key",
-      id: "keyboard",
-      actions: [
-        { type: "keyDown", value: "\uE00C" },
-        { type: "keyUp", value: "\uE00C" },
-      ],
-    },
-  ]);
-  await kelto.client.releaseActions();
+  await pressEscape(kelto);
   await kelto.waitFor(`document.querySelector('[data-testid="scan-dialog"]') === null`);
-}
-
-/** Types `text` and Enter as a keyboard-mode scanner does: one key after the other, at once. */
-async function typeAsScanner(kelto: KeltoWindow, text: string): Promise<void> {
-  const keys = [...text, "\uE007"].flatMap((value) => [
-    { type: "keyDown" as const, value },
-    { type: "keyUp" as const, value },
-  ]);
-  await kelto.client.performActions([{ type: "key", id: "wedge", actions: keys }]);
-  await kelto.client.releaseActions();
 }
 
 describe("cards at the front desk", () => {

@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { printPageToPdf, readPrintout } from "./card-printing";
-import { controls } from "./controls";
+import { controls, pressEscape } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn, visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
@@ -282,16 +282,7 @@ describe("a session on the calendar", () => {
       await new Promise((resolve) => setTimeout(resolve, 200));
     }
     expect(absence).toMatchObject({ isPresent: false, absenceReason: "Rendez-vous chez le médecin" });
-    await driven.client.performActions([
-      {
-        type: "key",
-        id: "keyboard",
-        actions: [
-          { type: "keyDown", value: "\uE00C" },
-          { type: "keyUp", value: "\uE00C" },
-        ],
-      },
-    ]);
+    await pressEscape(driven);
     await page.waitGone("dialog", `Justification — ${student}`);
     await driven.waitFor(`document.body.textContent.includes("1 absent")`, 10_000);
   });

@@ -6,12 +6,11 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
-import Database from "better-sqlite3";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { printPageToPdf, readPrintout } from "./card-printing";
-import { controls } from "./controls";
+import { controls, pressEscape, typeAsScanner } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { demoSchool, signIn } from "./pages";
+import { signIn } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 import { cardPrefix, openSchoolFixture, type ScannableStudent, type SchoolFixture } from "./school-fixture";
 
@@ -21,47 +20,10 @@ let kelto: KeltoWindow;
 let student: ScannableStudent & { owed: number };
 let home: string;
 
-/**
- * A student of the demo school with one enrolment, part of it paid and the rest owed, not yet marked
- * present today.
- */
-function indebtedStudent(databasePath: string): ScannableStudent & { owed: number } {
-  const db = new Database(databasePath, { readonly: true, fileMustExist: true });
-  try {
-    const midnight = new Date();
-    midnight.setHours(0, 0, 0, 0);
-    const found = db
-      .prepare<[string, number], ScannableStudent & { owed: number }>(
-        `SELECT p.id, p.name || ' ' || p.last AS name, p.card_key AS cardKey,
-           COALESCE(e.classroom_id, (SELECT MIN(k.id) FROM classrooms k
-             WHERE k.group_id = e.group_id AND k.archived_at IS NULL)) AS classroomId,
-           e.total_price - paid.value AS owed
-         FROM people p
-         JOIN accounts a ON a.school_id = p.school_id AND a.user_type = 'school'
-         JOIN enrolments e ON e.student_id = p.id
-         JOIN (SELECT enrolment_id, SUM(value) AS value FROM receipts
-               WHERE type = 'broker' AND status = 'success' GROUP BY enrolment_id) paid
-           ON paid.enrolment_id = e.id
-         WHERE a.email = ? AND p.kind = 'student' AND p.left_at IS NULL
-           AND paid.value > 0 AND paid.value < e.total_price
-           AND (SELECT COUNT(*) FROM enrolments other WHERE other.student_id = p.id) = 1
-           AND NOT EXISTS (SELECT 1 FROM attendances t JOIN calendar_events c ON c.id = t.event_id
-                           WHERE t.student_id = p.id AND c.date >= ?)
-         ORDER BY p.created_at, p.id
-         LIMIT 1`,
-      )
-      .get(demoSchool.email, midnight.getTime());
-    if (!found) throw new Error("the demo school has no student in debt to scan");
-    return found;
-  } finally {
-    db.close();
-  }
-}
-
 beforeAll(async () => {
   sandbox = await startWindowSandbox();
   school = openSchoolFixture(sandbox.database);
-  student = indebtedStudent(sandbox.database);
+  student = school.indebtedStudent();
   school.openSession(student);
   home = await mkdtemp(path.join(tmpdir(), "kelto-money-"));
   kelto = await launchKelto({ home });
@@ -75,30 +37,6 @@ afterAll(async () => {
   if (home) await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 });
 
-/** Types the card's text and Enter as a keyboard-mode scanner does: one key after the other, at once. */
-async function scanCard(text: string): Promise<void> {
-  const keys = [...text, "\uE007"].flatMap((value) => [
-    { type: "keyDown" as const, value },
-    { type: "keyUp" as const, value },
-  ]);
-  await kelto.client.performActions([{ type: "key", id: "wedge", actions: keys }]);
-  await kelto.client.releaseActions();
-}
-
-async function pressEscape(): Promise<void> {
-  await kelto.client.performActions([
-    {
-      type: "key",
-      id: "keyboard",
-      actions: [
-        { type: "keyDown", value: "\uE00C" },
-        { type: "keyUp", value: "\uE00C" },
-      ],
-    },
-  ]);
-  await kelto.client.releaseActions();
-}
-
 const marked = /^(Marked present|Already marked present)$/;
 
 /**
@@ -110,14 +48,14 @@ async function scanUntilMarked(text: string): Promise<number> {
   const page = controls(kelto);
   for (let attempt = 1; ; attempt++) {
     const at = Date.now();
-    await scanCard(text);
+    await typeAsScanner(kelto, text);
     const shown = await page.waitShown("heading", marked, 4000).then(
       () => true,
       () => false,
     );
     if (shown) return at;
     if (attempt === 6) throw new Error("the card was never taken");
-    await pressEscape();
+    await pressEscape(kelto);
     // Past the window in which the same text counts as a repeat.
     await new Promise((resolve) => setTimeout(resolve, Math.max(0, at + 10_500 - Date.now())));
   }
@@ -182,7 +120,7 @@ test("a student in debt is scanned, pays the rest at the desk, gets a receipt an
   expect(receipt.title).toMatch(/^Receipt #[0-9A-F]{6}$/);
   expect(receipt.styles).toContain("size: 80mm auto");
   expect(receipt).toMatchObject({ sender: student.name, status: "success", direction: "Payment In" });
-  await pressEscape();
+  await pressEscape(kelto);
   await page.waitGone("heading", "Receipt Details");
 
   // The same card within 10 s of the first scan would be taken for a repeat.

@@ -48,10 +48,17 @@ export interface WindowSandbox {
   readonly database: string;
   /** Every line the sandbox printed so far (logins, verification codes, reset links). */
   readonly output: string[];
-  /** Starts it again on the same database; it is running after `startWindowSandbox`. */
-  start(): Promise<void>;
+  /**
+   * Starts it again on the same database; it is running after `startWindowSandbox`. `hold` names
+   * requests it then never answers, as "before PATH" or "after PATH" (handled, its changes stored).
+   */
+  start(hold?: string): Promise<void>;
   /** Stops it; the port no longer answers. */
   stop(): Promise<void>;
+  /** Kills it at once, as a crash or a pulled plug would: requests in flight get no answer. */
+  kill(): Promise<void>;
+  /** Waits until the sandbox says it holds a request (see `start`). */
+  holding(timeoutMs?: number): Promise<string>;
   /** Sends an operation as the interface does, with the given bearer token. */
   call(operation: string, body: unknown, token?: string): Promise<{ status: number; reply: unknown }>;
   /** Stops it and removes its database. */
@@ -106,11 +113,18 @@ export async function startWindowSandbox(release: SandboxProcessOptions = {}): P
   if (release.site !== undefined) options.push("--site", release.site);
   const output: string[] = [];
   let running: ChildProcess | undefined;
+  // Where the lines of the latest start begin.
+  let heldFrom = 0;
 
-  const start = async () => {
+  const start = async (hold?: string) => {
     if (running) return;
+    heldFrom = output.length;
+    const env = { ...process.env };
+    if (hold === undefined) delete env.KELTO_SANDBOX_HOLD;
+    else env.KELTO_SANDBOX_HOLD = hold;
     const child = spawn(process.execPath, [path.join(repo, "sandbox/start.mjs"), ...options], {
       cwd: repo,
+      env,
       stdio: ["ignore", "pipe", "pipe"],
     });
     running = child;
@@ -163,12 +177,34 @@ export async function startWindowSandbox(release: SandboxProcessOptions = {}): P
     clearTimeout(forced);
   };
 
+  const kill = async () => {
+    const child = running;
+    if (!child) return;
+    running = undefined;
+    if (child.exitCode !== null || child.signalCode !== null) return;
+    const exited = once(child, "exit");
+    child.kill("SIGKILL");
+    await exited;
+  };
+
+  const holding = async (timeoutMs = 30_000) => {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const line = output.slice(heldFrom).find((each) => each.startsWith("Holding "));
+      if (line !== undefined) return line;
+      if (Date.now() > deadline) throw new Error("the sandbox holds no request");
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  };
+
   await start();
   return {
     database,
     output,
     start,
     stop,
+    kill,
+    holding,
     call: (operation, body, token) => post(`${origin}${operation}`, body, token),
     async close() {
       await stop();

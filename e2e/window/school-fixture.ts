@@ -42,6 +42,15 @@ export interface SchoolFixture {
   savedFingers(studentId: string): string[];
   /** How many times the student is marked present at events of today. */
   presentToday(studentId: string): number;
+  /**
+   * A student with one enrolment, part of it paid and the rest (`owed`) owed, not yet marked present
+   * today; `unitId` is the class or group enrolled in, as a payment names it.
+   */
+  indebtedStudent(): ScannableStudent & { owed: number; unitId: string };
+  /** How many receipts the student has as the one who paid. */
+  receiptsPaidBy(studentId: string): number;
+  /** The titles of the documents kept on the person's profile. */
+  documentsOf(personId: string): string[];
   close(): void;
 }
 
@@ -229,6 +238,45 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
         .get(studentId, startOfToday());
       return row?.marks ?? 0;
     },
+    indebtedStudent() {
+      const found = db
+        .prepare<[string, number], ScannableStudent & { owed: number; unitId: string }>(
+          `SELECT p.id, p.name || ' ' || p.last AS name, p.card_key AS cardKey,
+             COALESCE(e.classroom_id, (SELECT MIN(k.id) FROM classrooms k
+               WHERE k.group_id = e.group_id AND k.archived_at IS NULL)) AS classroomId,
+             COALESCE(e.group_id, e.classroom_id) AS unitId,
+             e.total_price - paid.value AS owed
+           FROM people p
+           JOIN enrolments e ON e.student_id = p.id
+           JOIN (SELECT enrolment_id, SUM(value) AS value FROM receipts
+                 WHERE type = 'broker' AND status = 'success' GROUP BY enrolment_id) paid
+             ON paid.enrolment_id = e.id
+           WHERE p.school_id = ? AND p.kind = 'student' AND p.left_at IS NULL
+             AND paid.value > 0 AND paid.value < e.total_price
+             AND (SELECT COUNT(*) FROM enrolments other WHERE other.student_id = p.id) = 1
+             AND NOT EXISTS (SELECT 1 FROM attendances t JOIN calendar_events c ON c.id = t.event_id
+                             WHERE t.student_id = p.id AND c.date >= ?)
+           ORDER BY p.created_at, p.id`,
+        )
+        .all(schoolId, startOfToday())
+        .find((row) => !taken.has(row.id));
+      if (!found) throw new Error("the demo school has no student in debt to scan");
+      taken.add(found.id);
+      return found;
+    },
+    receiptsPaidBy(studentId) {
+      const row = db
+        .prepare<[string], { count: number }>("SELECT COUNT(*) AS count FROM receipts WHERE sender_id = ?")
+        .get(studentId);
+      return row?.count ?? 0;
+    },
+    documentsOf: (personId) =>
+      db
+        .prepare<[string], { title: string }>(
+          "SELECT title FROM user_documents WHERE owner_id = ? ORDER BY created_at",
+        )
+        .all(personId)
+        .map((row) => row.title),
     close: () => db.close(),
   };
 }

@@ -2,7 +2,7 @@ import { resolve } from "node:path";
 import { parseArgs } from "node:util";
 import { defaultDatabasePath, sandboxCertificate, sandboxDeployment } from "./defaults";
 import { currentRelease } from "./release";
-import { startSandbox } from "./sandbox";
+import { heldRequestsOf, startSandbox } from "./sandbox";
 import { demoClassroomCode, demoPassword, demoSchools, largeSchool } from "./seed/schools";
 
 const usage = `Usage: sandbox [--port N] [--database FILE] [--site FOLDER] [--latest-version X.Y.Z] [--minimum-version X.Y.Z] [--large-school]
@@ -51,6 +51,7 @@ const sandbox = await startSandbox({
     : { site: { host: deployment.siteHost, folder: siteFolder(values.site) } }),
   interfaceOrigin: "kelto://localhost",
   largeSchool: values["large-school"] === true,
+  hold: heldRequestsOf(process.env.KELTO_SANDBOX_HOLD),
 }).catch((error: unknown) => {
   console.error(`The sandbox could not start: ${error instanceof Error ? error.message : String(error)}`);
   process.exit(1);

@@ -33,6 +33,41 @@ export interface SandboxOptions {
   largeSchool?: boolean;
   now?: () => number;
   announce?: (line: string) => void;
+  /**
+   * Requests to hold without an answer, for tests that cut the platform off in the middle of one:
+   * "before" holds a request as it arrives, "after" once it is handled (its changes are stored).
+   */
+  hold?: HeldRequests | undefined;
+}
+
+export interface HeldRequests {
+  when: "before" | "after";
+  /** The path the request is for, such as "/payment/create-payment" or "/upload/" (a prefix). */
+  path: string;
+}
+
+/** Reads `KELTO_SANDBOX_HOLD`, such as "after /payment/create-payment"; anything else holds nothing. */
+export function heldRequestsOf(setting: string | undefined): HeldRequests | undefined {
+  const match = /^(before|after) (\/\S*)$/.exec(setting?.trim() ?? "");
+  if (match === null) return undefined;
+  return { when: match[1] === "before" ? "before" : "after", path: match[2] ?? "/" };
+}
+
+/** The routes, with the requests `hold` names never answered; each one held is said on the terminal. */
+function holding(routes: Fetch, hold: HeldRequests | undefined, announce: (line: string) => void): Fetch {
+  if (hold === undefined) return routes;
+  const forever = new Promise<Response>(() => {});
+  return async (request, bindings) => {
+    const { pathname } = new URL(request.url);
+    if (request.method === "OPTIONS" || !pathname.startsWith(hold.path)) return routes(request, bindings);
+    if (hold.when === "before") {
+      announce(`Holding ${request.method} ${pathname} before it is handled`);
+      return forever;
+    }
+    await routes(request, bindings);
+    announce(`Holding ${request.method} ${pathname} after it was handled`);
+    return forever;
+  };
 }
 
 export interface RunningSandbox {
@@ -106,7 +141,7 @@ export async function startSandbox(options: SandboxOptions): Promise<RunningSand
       [options.hosts.convex, realtimeRoutes()],
     ]);
     if (options.site !== undefined && site !== undefined) hosts.set(options.site.host, site);
-    routes = routeByHost(hosts);
+    routes = holding(routeByHost(hosts), options.hold, options.announce ?? console.log);
     return {
       port,
       origins,

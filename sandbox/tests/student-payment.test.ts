@@ -194,6 +194,33 @@ describe("a payment by payment mode", () => {
     expect((await itemFor(support, owing.studentId, owing.unitId)).paymentStatus?.status).toBe("paid");
   });
 
+  it("records a payment sent again under its retry key once, and answers its first receipts", async () => {
+    const owing = owingIn(support, "monthly");
+    const before = receiptCount(support);
+    const part = Math.min(owing.debt, 100);
+    const body = form({
+      studentId: owing.studentId,
+      itemId: owing.unitId,
+      itemType: "classroom",
+      amount: part,
+      requestId: "retry-of-a-lost-reply",
+    });
+    const first = await pay(support, body);
+    const again = await pay(support, body);
+    expect(first.reply.status).toBe("success");
+    expect(again.reply).toEqual(first.reply);
+    expect(receiptCount(support)).toBe(before + 1);
+    expect(balances(support).find((row) => row.enrolmentId === owing.enrolmentId)?.debt).toBe(
+      owing.debt - part,
+    );
+
+    // Without a key, each payment sent is recorded.
+    const { requestId: _key, ...unkeyed } = body;
+    await pay(support, unkeyed);
+    await pay(support, unkeyed);
+    expect(receiptCount(support)).toBe(before + 3);
+  });
+
   it("continues a monthly period from its end, adding what is bought to what is owed", async () => {
     const owing = owingIn(support, "monthly");
     const item = await itemFor(support, owing.studentId, owing.unitId);

@@ -25,8 +25,10 @@ std::string bridge_script(std::span<const BridgePart> parts, const BridgeSetting
                    {"origin", settings.private_origin}};
     std::string script = "(() => {\n\"use strict\";\n";
     // The user script is limited to the private origin's top frame already; this says it twice.
-    script += "if (window.top !== window || location.origin !== " + Json(settings.private_origin).dump() +
-              ") return;\n";
+    // A pop-up that the page opened (a printout) is a top frame of the origin too, and once the
+    // page writes into it, it takes on the page's address: having an opener keeps it out.
+    script += "if (window.top !== window || window.opener !== null || location.origin !== " +
+              Json(settings.private_origin).dump() + ") return;\n";
     script += "const native = Object.freeze(" + native.dump() + ");\nconst bridge = {};\n";
     for (const auto& part : parts) {
         script += "// " + std::string(part.name) + "\n(";

@@ -1,7 +1,7 @@
 import type { PaymentStudent, StudentPlan } from "@kelto/contract";
-import { and, desc, eq, isNull, or, sql } from "drizzle-orm";
+import { and, desc, eq, inArray, isNull, or, sql } from "drizzle-orm";
 import type { Queries } from "../database/open";
-import { enrolments, type PersonRow, people, receipts, schools } from "../database/schema";
+import { enrolments, type PersonRow, paymentRequests, people, receipts, schools } from "../database/schema";
 import { paymentText } from "../payments/payment-texts";
 import { type PaymentSetting, paymentItemOf, paymentUnits } from "../payments/payment-units";
 import { platformPacks } from "../payments/platform-packs";
@@ -185,6 +185,28 @@ export function createPayment({
 }: Call<"/payment/create-payment">): Reply<"/payment/create-payment"> {
   return context.db.transaction((db): Reply<"/payment/create-payment"> => {
     const setting = settingOf(context);
+    const { requestId } = body;
+    if (requestId !== undefined) {
+      const earlier = db
+        .select({ receiptIds: paymentRequests.receiptIds })
+        .from(paymentRequests)
+        .where(and(eq(paymentRequests.schoolId, setting.schoolId), eq(paymentRequests.requestId, requestId)))
+        .get();
+      if (earlier !== undefined) {
+        const rows =
+          earlier.receiptIds.length === 0
+            ? []
+            : db.select().from(receipts).where(inArray(receipts.id, earlier.receiptIds)).all();
+        return {
+          status: "success",
+          message: paymentText(
+            context.locale,
+            setting.charges === "none" ? "studentEnrolled" : "paymentRecorded",
+          ),
+          payload: { receiptsDetails: described(db, rows) },
+        };
+      }
+    }
     const student = presentStudent(db, setting.schoolId, body.studentId);
     if (student === undefined)
       return { status: "error", message: paymentText(context.locale, "studentNotFound") };
@@ -198,6 +220,15 @@ export function createPayment({
     const outcome = recordPayment(db, setting, body, { student, schoolName: context.account.name }, unit);
     if ("refused" in outcome)
       return { status: "error", message: paymentText(context.locale, outcome.refused) };
+    if (requestId !== undefined)
+      db.insert(paymentRequests)
+        .values({
+          schoolId: setting.schoolId,
+          requestId,
+          receiptIds: outcome.receipts.map((row) => row.id),
+          createdAt: setting.now,
+        })
+        .run();
     return {
       status: "success",
       message: paymentText(

@@ -471,6 +471,22 @@ export const receipts = sqliteTable(
   ],
 );
 
+/**
+ * The payments recorded under a retry key: a payment sent again with the same key (its reply was
+ * lost on the way) answers the receipts it wrote the first time instead of being recorded twice.
+ */
+export const paymentRequests = sqliteTable(
+  "payment_requests",
+  {
+    schoolId: schoolColumn(),
+    requestId: text("request_id").notNull(),
+    /** JSON list of the receipt ids the payment wrote. */
+    receiptIds: text("receipt_ids", { mode: "json" }).$type<string[]>().notNull(),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [primaryKey({ columns: [table.schoolId, table.requestId] })],
+);
+
 export const eventTypes = ["session", "mark", "payment", "semester", "homework", "canteen"] as const;
 
 /**

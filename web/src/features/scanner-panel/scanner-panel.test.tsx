@@ -185,6 +185,15 @@ describe("scanner panel", () => {
     expect(screen.queryByRole("button", { name: panel.turnOn })).toBeNull();
   });
 
+  it("a scanner pulled out says so beside its name, and can still be given up", async () => {
+    await openPanel(
+      scanner({ usb: { state: "disconnected", deviceName: "Honeywell 1900", baudRate: null } }),
+    );
+    const usb = sectionOf(panel.usbTitle);
+    expect(within(usb).getByText(`Honeywell 1900 · ${panel.usbState.disconnected}`)).toBeTruthy();
+    expect(within(usb).getByRole("button", { name: panel.disconnect })).toBeTruthy();
+  });
+
   it("a listening scanner shows its rate and shared input, and Disconnect is busy until the stop ends", async () => {
     const stopping = deferred();
     const source = scanner({

@@ -27,7 +27,14 @@ export function UsbSection({ usb, wedgeListening, busy, run }: UsbSectionProps) 
   const active = isUsbActive(status);
   const mayUse = granted || serialPresent;
 
-  const name = status.deviceName ?? t(`usbState.${status.state}`);
+  const stateText = t(`usbState.${status.state}`);
+  // A scanner that is not listening says so beside its name: unplugged, refused, failing.
+  const name =
+    status.deviceName === null
+      ? stateText
+      : status.state === "listening"
+        ? status.deviceName
+        : `${status.deviceName} · ${stateText}`;
   const line = status.baudRate ? `${name} · ${status.baudRate} ${t("baud")}` : name;
 
   return (

@@ -16,6 +16,7 @@ import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { alert } from "@/lib/alerts";
+import { RequestError } from "@/lib/request";
 import { FeesForm } from "./fees-form";
 import { ModesForm } from "./modes-form";
 import { useCreatePayment } from "./operations";
@@ -30,6 +31,7 @@ import {
   paymentBody,
   withItem,
 } from "./payment-draft";
+import { useRetryKey } from "./retry-key";
 import { useClassSearch, useStudentSearch } from "./use-party-search";
 import { usePreselection } from "./use-preselection";
 
@@ -84,16 +86,23 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
     },
   );
 
+  const retryKey = useRetryKey();
   const create = useCreatePayment({
     alert: { successText: t("created") },
     actions: {
       onSuccess: (payload, { response }) => {
+        retryKey.forget();
         setDraft(emptyDraft(now()));
         setStep("details");
         setLocked({ student: false, item: false });
         studentSearch.reset();
         classSearch.reset();
         setReceipt(firstReceipt(payload?.receiptsDetails, response));
+      },
+      // A refusal has been shown by the REST client; a payment that got no answer has not.
+      onError: (error) => {
+        if (error instanceof RequestError && error.failure === "business") return;
+        alert({ status: "error", message: t("notSent"), position: "top-center" });
       },
     },
   });
@@ -105,11 +114,15 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
       return;
     }
     sending.current = true;
-    create.mutate(paymentBody(draft, kind, itemType), {
-      onSettled: () => {
-        sending.current = false;
+    const body = paymentBody(draft, kind, itemType);
+    create.mutate(
+      { ...body, requestId: retryKey.keyFor(body) },
+      {
+        onSettled: () => {
+          sending.current = false;
+        },
       },
-    });
+    );
   }
 
   const enabled = canSubmit(draft, kind) && !create.isPending;

@@ -157,6 +157,35 @@ describe("the modes form", () => {
     expect(screen.getByText("Maths 3AS · High school (Karim Saadi)")).toBeTruthy();
   });
 
+  it("says when a payment got no answer, and sends the same payment again under the same retry key", async () => {
+    const user = userEvent.setup();
+    const shown: Alert[] = [];
+    const stop = onAlert((raised) => shown.push(raised));
+    // The connection drops before the answer: the platform may or may not have stored the payment.
+    answers["/payment/create-payment"] = () => Promise.reject(new TypeError("Load failed"));
+    renderPage("support", "?student=s1&classroom=c1");
+    await screen.findByText("Maths 3AS · High school (Karim Saadi)");
+    const paid = field("Paid Amount (DA)");
+    const submit = screen.getByRole("button", { name: "Submit Payment" });
+    await user.clear(paid);
+    await user.type(paid, "1000");
+    await user.click(submit);
+    await waitFor(() => expect(shown.map((each) => each.message)).toContain(studentPayment.notSent));
+    await waitFor(() => expect((submit as HTMLButtonElement).disabled).toBe(false));
+    await user.click(submit);
+    await waitFor(() => expect(payments_()).toHaveLength(2));
+    // A changed payment is another payment.
+    await user.clear(paid);
+    await user.type(paid, "900");
+    await user.click(submit);
+    await waitFor(() => expect(payments_()).toHaveLength(3));
+    stop();
+    const [first, again, changed] = payments_().map((call) => call.body.requestId);
+    expect(first).toEqual(expect.any(String));
+    expect(again).toBe(first);
+    expect(changed).not.toBe(first);
+  });
+
   it("refuses a payment that buys nothing and pays nothing", async () => {
     const user = userEvent.setup();
     const shown: Alert[] = [];

@@ -2,8 +2,10 @@
 import { cleanup, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { type Alert, onAlert } from "@/lib/alerts";
 import { request } from "@/lib/request/request";
 import { uploadFiles } from "@/lib/uploads";
+import userDocuments from "../../../../messages/en/userDocuments.json";
 import { WithProfileCatalogue } from "../profile-test-catalogue";
 import { DocumentsSection } from "./documents-section";
 
@@ -102,6 +104,28 @@ describe("documents section", () => {
     expect(within(dialog).getByText("acte.pdf")).toBeTruthy();
     expect(within(dialog).getByText("photo.png")).toBeTruthy();
     expect(sent.some((call) => call.path === "/common/update-user-document")).toBe(false);
+  });
+
+  it("says so when the document got no answer, and keeps the dialog to save it again", async () => {
+    vi.mocked(uploadFiles).mockImplementation(async (file) => [`new-${(file as File).name}`]);
+    vi.mocked(request).mockImplementation(async (path, body) => {
+      sent.push({ path, body });
+      if (path === "/common/update-user-document") throw new TypeError("Empty reply from server");
+      return { response: { status: "success", payload: { documents: [stored] } }, res: new Response() };
+    });
+    const shown: Alert[] = [];
+    const stop = onAlert((raised) => shown.push(raised));
+    const user = userEvent.setup();
+    renderSection();
+    const dialog = await openEditor(user);
+    await user.click(within(dialog).getByRole("button", { name: "Save" }));
+    await waitFor(() =>
+      expect(shown).toContainEqual(
+        expect.objectContaining({ status: "error", message: userDocuments.notSaved }),
+      ),
+    );
+    stop();
+    expect(screen.getByRole("dialog")).toBe(dialog);
   });
 
   it("uploads a batch in one call, and refuses a blank title", async () => {

@@ -27,6 +27,7 @@ import {
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/spinner";
 import { alert } from "@/lib/alerts";
+import { RequestError } from "@/lib/request";
 import { openAddress } from "@/lib/safe-address";
 import { ProfileEmpty, ProfileError } from "../profile-frame";
 import { AttachmentItem, DownloadFileLink } from "./attachment-item";
@@ -77,8 +78,10 @@ export function DocumentsSection({ ownerId, uploadMode = "one-by-one" }: Documen
       if (!saved.succeeded) return false;
       documents.reload();
       return true;
-    } catch {
-      // The REST client has shown the failure.
+    } catch (error) {
+      // The REST client has shown a refusal; a request that got no answer it has not.
+      if (!(error instanceof RequestError && error.failure === "business"))
+        alert({ status: "error", message: t("notSaved"), position: "top-center" });
       return false;
     } finally {
       setSaving(false);

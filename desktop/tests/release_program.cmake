@@ -1,0 +1,20 @@
+# The program that ships takes no option: it cannot be driven by WebKitWebDriver, given observer
+# scripts or pointed at a development server. Those live in kelto-test's entry point alone; the
+# check reads both executables, so that it would notice the options moving into the shared code.
+foreach(variable RELEASE TEST_BUILD)
+  if(NOT EXISTS "${${variable}}")
+    message(FATAL_ERROR "${variable} names no file: ${${variable}}")
+  endif()
+endforeach()
+set(test_only "--automation" "--observer-script=" "--dev-server=" "usage: kelto-test")
+foreach(text ${test_only})
+  string(REPLACE "-" "\\-" pattern "${text}")
+  file(STRINGS "${RELEASE}" in_release REGEX "${pattern}")
+  file(STRINGS "${TEST_BUILD}" in_test_build REGEX "${pattern}")
+  if(in_release)
+    message(FATAL_ERROR "the release program carries the test-only \"${text}\": ${in_release}")
+  endif()
+  if(NOT in_test_build)
+    message(FATAL_ERROR "kelto-test lacks \"${text}\": the check no longer reads the test options")
+  endif()
+endforeach()
