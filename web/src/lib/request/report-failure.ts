@@ -1,4 +1,4 @@
-import { alert } from "@/lib/alerts";
+import { alert } from "../alerts";
 import { RequestError } from "./request-error";
 
 /** Error replies were shown by the REST client; a lost connection or a broken reply is shown here. */
