@@ -1,7 +1,6 @@
 "use client";
 
 import { zodResolver } from "@hookform/resolvers/zod";
-import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useMemo, useState } from "react";
 import { useForm } from "react-hook-form";
@@ -13,6 +12,7 @@ import { alert } from "@/lib/alerts";
 import { useUploadFiles } from "@/lib/uploads";
 import { BasicStep, type SchoolTypeChoice } from "./basic-step";
 import { DetailsStep } from "./details-step";
+import { RegistrationHeader } from "./registration-header";
 import {
   basicFields,
   defaultValues,
@@ -122,16 +122,7 @@ function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<Registra
   const registerDisabled = pending || missing.length > 0;
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("title")}</h1>
-          <p className="text-sm text-muted-foreground">{t("subtitle")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <RegistrationHeader title={t("title")} subtitle={t("subtitle")} back={t("back")} />
       <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
         <Card className="grid content-start gap-6 p-6">
           <Stepper
