@@ -1,5 +1,4 @@
 export { invalidOutline, Labelled } from "./basic-step";
 export { RegistrationForm, type RegistrationFormProps } from "./registration-form";
-export { RegistrationHeader } from "./registration-header";
 export type { RegistrationWording } from "./registration-wording";
 export { StudentRegistration } from "./student-registration";

@@ -7,12 +7,12 @@ import { useForm } from "react-hook-form";
 import type { CardRole } from "@/components/access-card";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Stepper } from "@/components/ui/stepper";
 import { alert } from "@/lib/alerts";
 import { useUploadFiles } from "@/lib/uploads";
 import { BasicStep, type SchoolTypeChoice } from "./basic-step";
 import { DetailsStep } from "./details-step";
-import { RegistrationHeader } from "./registration-header";
 import {
   basicFields,
   defaultValues,
@@ -122,7 +122,7 @@ function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<Registra
   const registerDisabled = pending || missing.length > 0;
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
-      <RegistrationHeader title={t("title")} subtitle={t("subtitle")} back={t("back")} />
+      <FormPageHeader title={t("title")} description={t("subtitle")} back={t("back")} />
       <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
         <Card className="grid content-start gap-6 p-6">
           <Stepper

@@ -11,11 +11,12 @@ import { Avatar } from "@/components/ui/avatar";
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Input } from "@/components/ui/input";
 import { Progress } from "@/components/ui/progress";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Spinner } from "@/components/ui/spinner";
-import { invalidOutline, Labelled, RegistrationHeader } from "@/features/registration-form";
+import { invalidOutline, Labelled } from "@/features/registration-form";
 import { alert } from "@/lib/alerts";
 import { cn } from "@/lib/class-names";
 import { useUploadFiles } from "@/lib/uploads";
@@ -65,7 +66,7 @@ export function StaffRegistration() {
 
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
-      <RegistrationHeader title={t("title")} subtitle={t("subtitle")} back={t("back")} />
+      <FormPageHeader title={t("title")} description={t("subtitle")} back={t("back")} />
       <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
         <Card className="p-6">
           <form
