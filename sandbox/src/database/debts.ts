@@ -12,15 +12,6 @@ export function debtOf(totalPrice: number, paid: number): number {
   return Math.max(0, roundMoney(totalPrice - paid));
 }
 
-export interface EnrolmentBalance {
-  enrolmentId: string;
-  classroomId: string | null;
-  groupId: string | null;
-  totalPrice: number;
-  paid: number;
-  debt: number;
-}
-
 /** Each enrolment of the school's students (all of them, or those named) with what was paid for it. */
 export function enrolmentBalances(db: Queries, schoolId: string, studentIds?: readonly string[]) {
   const paid = db

@@ -1,4 +1,5 @@
 import type { AppLocale } from "./app-config";
+import { isRecord } from "./records";
 
 /** A text of the site's content in each language. */
 export type LocalText = Partial<Record<AppLocale, string>>;
@@ -44,15 +45,11 @@ export type SiteContent = {
 
 const empty: SiteContent = { sample: false, links: {}, partners: [], founders: [], figures: [], team: [] };
 
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 const text = (value: unknown): string | undefined =>
   typeof value === "string" && value.trim() !== "" ? value : undefined;
 
 function localText(value: unknown): LocalText {
-  if (!isObject(value)) return {};
+  if (!isRecord(value)) return {};
   const result: LocalText = {};
   for (const locale of ["en", "fr", "ar"] as const) {
     const entry = text(value[locale]);
@@ -70,7 +67,7 @@ function address(value: unknown): string | undefined {
 function list<T>(value: unknown, read: (entry: Record<string, unknown>) => T | undefined): T[] {
   if (!Array.isArray(value)) return [];
   return value.flatMap((entry) => {
-    const read_ = isObject(entry) ? read(entry) : undefined;
+    const read_ = isRecord(entry) ? read(entry) : undefined;
     return read_ === undefined ? [] : [read_];
   });
 }
@@ -89,9 +86,9 @@ export function readSiteContent(raw: string | undefined): SiteContent {
   } catch {
     return empty;
   }
-  if (!isObject(parsed)) return empty;
+  if (!isRecord(parsed)) return empty;
   const links: SiteLinks = {};
-  if (isObject(parsed.links)) {
+  if (isRecord(parsed.links)) {
     for (const [key, value] of Object.entries(parsed.links)) {
       const link = address(value);
       if (link !== undefined) links[key as keyof SiteLinks] = link;

@@ -4,8 +4,7 @@ import type { Operation, StatItem } from "@kelto/contract";
 import { useCallback, useEffect, useState } from "react";
 import type { z } from "zod";
 import { type CursorPage, type CursorRequest, useCursorList } from "@/components/list";
-import { alert } from "@/lib/alerts";
-import { RequestError, useOperation } from "@/lib/request";
+import { reportFailure, useOperation } from "@/lib/request";
 
 /** The list size the paginator is given while the statistics have not told it. */
 export const assumedTotal = 50;
@@ -60,10 +59,7 @@ export function usePeopleList<Op extends Operation, Row, Filters>({
       const cursor = envelope.payload?.cursor ?? null;
       return { rows: rowsOf(envelope.payload), cursor, done: cursor === null };
     } catch (error) {
-      // Error replies were shown by the REST client; a lost connection is shown here.
-      if (!(error instanceof RequestError && error.failure === "business") && error instanceof Error) {
-        alert({ status: "error", message: error.message, position: "top-center" });
-      }
+      reportFailure(error);
       throw error;
     }
   };

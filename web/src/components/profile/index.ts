@@ -8,7 +8,7 @@ export {
   type FilterOption,
   matchingOptions,
 } from "./filter-dialog";
-export { type LinkCandidate, LinkRelativeDialog, type LinkRelativeTexts } from "./link-relative-dialog";
+export { LinkRelativeDialog } from "./link-relative-dialog";
 export { PaymentHistory, type PaymentHistoryProps } from "./payment-history";
 export { cardInitials, ProfileAccessCard, type ProfileAccessCardProps } from "./profile-access-card";
 export {

@@ -13,7 +13,7 @@ import { Spinner } from "@/components/ui/spinner";
 import { useOperation } from "@/lib/request";
 import { displayName } from "./profile-header";
 
-export interface LinkCandidate {
+interface LinkCandidate {
   _id: string;
   name: string;
   last?: string | null;
@@ -21,7 +21,7 @@ export interface LinkCandidate {
   profilePicture?: string | null;
 }
 
-export interface LinkRelativeTexts {
+interface LinkRelativeTexts {
   title: string;
   description: string;
   relation: string;
@@ -35,7 +35,7 @@ export interface LinkRelativeTexts {
 }
 
 /** The search needs two characters; a shorter text asks nothing and shows nothing. */
-export const linkSearchMinimum = 2;
+const linkSearchMinimum = 2;
 
 /**
  * Links a parent and a student with the chosen relation, the other side found by username. The

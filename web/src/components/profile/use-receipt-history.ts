@@ -3,6 +3,7 @@
 import type { Operation } from "@kelto/contract";
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { z } from "zod";
+import { fieldsOf } from "@/lib/records";
 import { useOperation } from "@/lib/request";
 
 /** A receipt as a payment history lists it; the server may send more. */
@@ -28,23 +29,17 @@ export interface HistoryPage {
 
 export type HistoryState = "loading" | "error" | "ready";
 
-function record(value: unknown): Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value)
-    ? (value as Record<string, unknown>)
-    : {};
-}
-
 /** A history page from any receipts reply: the payload's `stats`, `receipts`, `cursor` and `isDone`. */
 export function historyPageOf(response: unknown): HistoryPage | undefined {
-  const payload = record(record(response).payload);
+  const payload = fieldsOf(fieldsOf(response).payload);
   if (!Array.isArray(payload.receipts)) return undefined;
   const stats: Record<string, number> = {};
-  for (const [key, value] of Object.entries(record(payload.stats))) {
+  for (const [key, value] of Object.entries(fieldsOf(payload.stats))) {
     if (typeof value === "number" && Number.isFinite(value)) stats[key] = value;
   }
   const receipts = payload.receipts.filter(
     (item): item is HistoryEntry =>
-      typeof record(item)._id === "string" && typeof record(item).value === "number",
+      typeof fieldsOf(item)._id === "string" && typeof fieldsOf(item).value === "number",
   );
   return {
     stats,

@@ -162,5 +162,3 @@ export function createScanQueue(wiring: ScanQueueWiring) {
     },
   };
 }
-
-export type ScanQueue = ReturnType<typeof createScanQueue>;

@@ -56,5 +56,3 @@ export function createWedgeReader() {
     },
   };
 }
-
-export type WedgeReader = ReturnType<typeof createWedgeReader>;

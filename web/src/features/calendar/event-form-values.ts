@@ -66,8 +66,6 @@ export function instantOf(date: string, time: string): number | null {
   return moment.getTime();
 }
 
-export type FormProblem = "invalid" | "endBeforeStart" | null;
-
 /** Start and end on the start date, or why they cannot be saved. */
 export function timesOf(
   values: EventFormValues,

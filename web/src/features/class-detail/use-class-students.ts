@@ -2,9 +2,8 @@
 
 import { getPayment } from "@kelto/contract";
 import { type CursorPage, type CursorRequest, type PaymentStatus, useCursorList } from "@/components/list";
-import { alert } from "@/lib/alerts";
 import type { UnitKind } from "@/lib/class-unit";
-import { RequestError, useOperation } from "@/lib/request";
+import { reportFailure, useOperation } from "@/lib/request";
 import { type ClassStudent, classStudentOf } from "./class-student";
 
 export interface StatusFilters {
@@ -44,10 +43,7 @@ export function useClassStudents(unit: { _id: string; kind: UnitKind; title: str
         done: cursor === null,
       };
     } catch (error) {
-      // Error replies were shown by the REST client; a lost connection is shown here.
-      if (!(error instanceof RequestError && error.failure === "business") && error instanceof Error) {
-        alert({ status: "error", message: error.message, position: "top-center" });
-      }
+      reportFailure(error);
       throw error;
     }
   };

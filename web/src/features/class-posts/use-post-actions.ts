@@ -51,8 +51,6 @@ export async function optimistic<Before>(
   return ok;
 }
 
-export type PostActions = ReturnType<typeof usePostActions>;
-
 /**
  * The actions a post card offers, for the list `listKey` (or none, in the comments drawer):
  * like, bookmark, choice and delete are optimistic; approve and reject wait for the server.

@@ -2,8 +2,7 @@
 
 import { type ClassroomListRow, type GroupListRow, getClassrooms } from "@kelto/contract";
 import { type CursorPage, type CursorRequest, useCursorList } from "@/components/list";
-import { alert } from "@/lib/alerts";
-import { RequestError, useOperation } from "@/lib/request";
+import { reportFailure, useOperation } from "@/lib/request";
 import { sessionFetchBy } from "@/lib/session";
 import type { UnitKind } from "./class-form";
 import { type ClassListFilters, classListBody, noClassFilters } from "./class-list-query";
@@ -28,10 +27,7 @@ export function useClassesList(kind: UnitKind) {
       // The list ends when no cursor comes back, whatever the done flag says.
       return { rows, cursor, done: cursor === null || payload?.isDone?.[key] === true };
     } catch (error) {
-      // Error replies were shown by the REST client; a lost connection is shown here.
-      if (!(error instanceof RequestError && error.failure === "business") && error instanceof Error) {
-        alert({ status: "error", message: error.message, position: "top-center" });
-      }
+      reportFailure(error);
       throw error;
     }
   };

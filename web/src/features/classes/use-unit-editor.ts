@@ -11,7 +11,7 @@ import {
 } from "@kelto/contract";
 import { useEffect, useRef, useState } from "react";
 import { alert } from "@/lib/alerts";
-import { defaultErrorText, RequestError, useOperation } from "@/lib/request";
+import { defaultErrorText, reportFailure, useOperation } from "@/lib/request";
 import type { UnitKind } from "./class-form";
 
 export type UnitReadState =
@@ -88,9 +88,7 @@ export function useUnitSaves() {
       return outcome.succeeded;
     } catch (error) {
       // Error envelopes were shown by the REST client; a lost connection is shown here.
-      if (!(error instanceof RequestError && error.failure === "business") && error instanceof Error) {
-        alert({ status: "error", message: error.message, position: "top-center" });
-      }
+      reportFailure(error);
       return false;
     }
   }

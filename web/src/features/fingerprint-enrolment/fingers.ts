@@ -16,8 +16,6 @@ export const fingerLabelKey = {
   "right-little": "rightLittle",
 } as const satisfies Record<FingerName, string>;
 
-export type FingerLabelKey = (typeof fingerLabelKey)[FingerName];
-
 /** A finger of the hand picture, in the coordinates of its 118 × 164 box. */
 export type FingerShape = {
   finger: FingerName;

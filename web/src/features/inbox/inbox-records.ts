@@ -7,14 +7,9 @@ import {
   type PartyType,
   partyTypes,
 } from "@kelto/contract";
+import { fieldsOf } from "@/lib/records";
 
 export type { ConversationParty, InboxContact, InboxMessage };
-
-function fieldsOf(value: unknown): Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value)
-    ? (value as Record<string, unknown>)
-    : {};
-}
 
 /** A message as a server or the live query sent it; undefined for anything that is not one. */
 export function readMessage(value: unknown): InboxMessage | undefined {

@@ -1,4 +1,5 @@
 import type { BodyOf } from "@kelto/contract";
+import { isRecord } from "@/lib/records";
 import type { SessionRecord } from "@/lib/session";
 
 /** What the form edits. The user name is shown but never sent. */
@@ -67,15 +68,11 @@ export function saveBody(
  * fields; the social links are merged one by one, the reply winning.
  */
 export function mergeUpdate(record: SessionRecord, sent: UserData, payload: unknown): SessionRecord {
-  const answered = isObject(payload) ? payload : {};
+  const answered = isRecord(payload) ? payload : {};
   const links = {
     ...(record.socialLinks ?? {}),
     ...(sent.socialLinks ?? {}),
-    ...(isObject(answered.socialLinks) ? answered.socialLinks : {}),
+    ...(isRecord(answered.socialLinks) ? answered.socialLinks : {}),
   };
   return { ...record, ...sent, ...answered, _id: record._id, socialLinks: links } as SessionRecord;
-}
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
 }

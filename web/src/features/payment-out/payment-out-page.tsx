@@ -9,13 +9,13 @@ import {
   type SalaryCalculation,
   searchPaymentOutUser,
 } from "@kelto/contract";
-import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useLocale, useTranslations } from "next-intl";
 import { useEffect, useId, useRef, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
 import { Field } from "@/components/ui/field";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
@@ -69,7 +69,7 @@ export function PaymentOutPage() {
   const salaryTexts = useTranslations("paymentOut.salary");
   const pageLocale = useLocale();
   const locale: AppLocale = isAppLocale(pageLocale) ? pageLocale : "en";
-  const router = useRouter();
+  const _router = useRouter();
   const categoryId = useId();
   const [form, setForm] = useState<PaymentOutForm>(() => emptyForm(Date.now()));
   const [period, setPeriod] = useState(() => currentMonth(Date.now()));
@@ -205,16 +205,7 @@ export function PaymentOutPage() {
 
   return (
     <div className="mx-auto grid w-full max-w-3xl gap-6 p-4 md:p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("title")}</h1>
-          <p className="text-sm text-muted-foreground">{t("description")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <FormPageHeader title={t("title")} description={t("description")} back={t("back")} />
       <Card className="p-6">
         <form
           noValidate

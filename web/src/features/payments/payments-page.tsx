@@ -14,14 +14,13 @@ import {
 import { printFailureWorthTelling, ReceiptDetailsDialog, useReceiptTexts } from "@/components/receipt";
 import { PinGate } from "@/features/pin-lock";
 import { alert } from "@/lib/alerts";
-import { useOperation } from "@/lib/request";
+import { reportFailure, useOperation } from "@/lib/request";
 import { useSchoolConfig } from "@/lib/school-config";
 import { AddPaymentDialog } from "./add-payment-dialog";
 import { printPayments } from "./print-payments";
 import { receiptColumns } from "./receipt-columns";
 import { ReceiptFilterDialog } from "./receipt-filter-dialog";
 import { activeFilterKeys, type FilterKey, withoutFilter } from "./receipt-filters";
-import { reportFailure } from "./report-failure";
 import { usePaymentsList } from "./use-payments-list";
 
 /** The receipt in a reply: the payload's `receipt`, else the payload itself when it is one. */

@@ -3,9 +3,8 @@
 import { getReceipts, type Receipt } from "@kelto/contract";
 import { useCallback, useEffect, useState } from "react";
 import { type CursorPage, type CursorRequest, type StatItem, useCursorList } from "@/components/list";
-import { useOperation } from "@/lib/request";
+import { reportFailure, useOperation } from "@/lib/request";
 import { type ReceiptFilterValues, requestFilters } from "./receipt-filters";
-import { reportFailure } from "./report-failure";
 
 export const firstPageSize = 15;
 

@@ -1,9 +1,6 @@
+import { isRecord } from "@/lib/records";
 /** The school's settings record, as the platform sends it: one value per setting name. */
 export type ClassroomSettings = Record<string, unknown>;
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 /**
  * The settings record of a "/classroom/get-settings" reply: the payload's `settings`, else a top-level

@@ -1,13 +1,13 @@
 "use client";
 
 import { zodResolver } from "@hookform/resolvers/zod";
-import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useMemo, useState } from "react";
 import { useForm } from "react-hook-form";
 import type { CardRole } from "@/components/access-card";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Stepper } from "@/components/ui/stepper";
 import { alert } from "@/lib/alerts";
 import { useUploadFiles } from "@/lib/uploads";
@@ -122,16 +122,7 @@ function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<Registra
   const registerDisabled = pending || missing.length > 0;
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("title")}</h1>
-          <p className="text-sm text-muted-foreground">{t("subtitle")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <FormPageHeader title={t("title")} description={t("subtitle")} back={t("back")} />
       <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
         <Card className="grid content-start gap-6 p-6">
           <Stepper

@@ -11,7 +11,6 @@ export const permissionNames = [
   "allowTeacherToAddEvents",
   "viewContentForNotEnrolled",
 ] as const;
-export type PermissionName = (typeof permissionNames)[number];
 
 export const paymentChoices = ["present", "all", "justified"] as const;
 export type PaymentChoice = (typeof paymentChoices)[number];

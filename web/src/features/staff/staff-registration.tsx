@@ -2,20 +2,21 @@
 
 import { zodResolver } from "@hookform/resolvers/zod";
 import { staffRoles } from "@kelto/contract";
-import { ArrowLeft, ImageUp, RotateCcw } from "lucide-react";
+import { ImageUp, RotateCcw } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useTranslations } from "next-intl";
-import { type ReactNode, useRef } from "react";
+import { useRef } from "react";
 import { Controller, useForm } from "react-hook-form";
 import { Avatar } from "@/components/ui/avatar";
 import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Input } from "@/components/ui/input";
-import { Label } from "@/components/ui/label";
 import { Progress } from "@/components/ui/progress";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Spinner } from "@/components/ui/spinner";
+import { invalidOutline, Labelled } from "@/features/registration-form";
 import { alert } from "@/lib/alerts";
 import { cn } from "@/lib/class-names";
 import { useUploadFiles } from "@/lib/uploads";
@@ -29,17 +30,6 @@ import {
   staffSchema,
 } from "./staff-values";
 import { type AfterCreation, useStaffCreation } from "./use-staff-creation";
-
-const invalidOutline = "aria-invalid:border-red-500 aria-invalid:ring-red-500/20";
-
-function Labelled({ id, label, children }: { id: string; label: string; children: ReactNode }) {
-  return (
-    <div className="grid gap-1.5">
-      <Label htmlFor={id}>{label}</Label>
-      {children}
-    </div>
-  );
-}
 
 const requiredLabel: Record<StaffRequired, "firstName" | "lastName" | "role"> = {
   name: "firstName",
@@ -76,16 +66,7 @@ export function StaffRegistration() {
 
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-6 p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("title")}</h1>
-          <p className="text-sm text-muted-foreground">{t("subtitle")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <FormPageHeader title={t("title")} description={t("subtitle")} back={t("back")} />
       <div className="grid gap-6 lg:grid-cols-[1fr_20rem]">
         <Card className="p-6">
           <form

@@ -1,12 +1,12 @@
 "use client";
 
 import type { PaymentItem, PaymentStudent } from "@kelto/contract";
-import { ArrowLeft } from "lucide-react";
 import { useRouter } from "next/navigation";
 import { useTranslations } from "next-intl";
 import { useCallback, useRef, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { useCreatePayment } from "./operations";
 import { ClassBox, StudentBox } from "./party-boxes";
 import { useClassSearch, useStudentSearch } from "./use-party-search";
@@ -22,7 +22,7 @@ export type EnrolmentFormProps = {
 /** Where the school does not charge its students, the page only enrols a student in a class. */
 export function EnrolmentForm({ itemType, search, now = Date.now }: EnrolmentFormProps) {
   const t = useTranslations("studentPayment");
-  const router = useRouter();
+  const _router = useRouter();
   const [student, setStudent] = useState<PaymentStudent | null>(null);
   const [item, setItem] = useState<PaymentItem | null>(null);
   const [locked, setLocked] = useState({ student: false, item: false });
@@ -86,16 +86,7 @@ export function EnrolmentForm({ itemType, search, now = Date.now }: EnrolmentFor
 
   return (
     <div className="mx-auto grid w-full max-w-3xl gap-6 p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("enrolTitle")}</h1>
-          <p className="text-sm text-muted-foreground">{t("enrolSubtitle")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <FormPageHeader title={t("enrolTitle")} description={t("enrolSubtitle")} back={t("back")} />
       <Card className="p-6">
         <form
           noValidate

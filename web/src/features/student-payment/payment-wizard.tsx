@@ -14,6 +14,7 @@ import { useCallback, useRef, useState } from "react";
 import { ReceiptDetailsDialog } from "@/components/receipt";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
+import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { alert } from "@/lib/alerts";
 import { RequestError } from "@/lib/request";
@@ -49,7 +50,7 @@ export type PaymentWizardProps = {
 /** The two steps of a student's payment: the class part (by mode or by fees), then a platform pack. */
 export function PaymentWizard({ kind, itemType, search, now = Date.now }: PaymentWizardProps) {
   const t = useTranslations("studentPayment");
-  const router = useRouter();
+  const _router = useRouter();
   const [draft, setDraft] = useState<PaymentDraft>(() => emptyDraft(now()));
   const [step, setStep] = useState<Step>("details");
   const [locked, setLocked] = useState({ student: false, item: false });
@@ -128,16 +129,7 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
   const enabled = canSubmit(draft, kind) && !create.isPending;
   return (
     <div className="mx-auto grid w-full max-w-5xl gap-6 p-6">
-      <header className="flex flex-wrap items-start justify-between gap-3">
-        <div>
-          <h1 className="text-xl font-semibold">{t("title")}</h1>
-          <p className="text-sm text-muted-foreground">{t("subtitle")}</p>
-        </div>
-        <Button type="button" variant="outline" onClick={() => router.back()}>
-          <ArrowLeft aria-hidden className="rtl:rotate-180" />
-          {t("back")}
-        </Button>
-      </header>
+      <FormPageHeader title={t("title")} description={t("subtitle")} back={t("back")} />
 
       <p className="flex gap-2 rounded-lg border border-information/30 bg-information-soft px-3 py-2 text-sm text-information">
         <Info aria-hidden className="mt-0.5 size-4 shrink-0" />

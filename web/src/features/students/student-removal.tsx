@@ -1,14 +1,7 @@
 "use client";
 
-import { TriangleAlert } from "lucide-react";
 import { useTranslations } from "next-intl";
-import {
-  ConfirmRemovalDialog,
-  useAccountDeletion,
-  useCanFireStudent,
-  useFireStudent,
-  useRemoval,
-} from "@/components/list";
+import { useAccountDeletion, useCanFireStudent, useFireStudent, useSchoolLeaving } from "@/components/list";
 import type { StudentRow } from "./student-row";
 import { removalUnitOf } from "./student-row-menu";
 
@@ -29,21 +22,15 @@ export function useStudentRemoval(onRemoved: () => void) {
     description: t("deleteDescription"),
     confirm: t("delete"),
   });
-  const firing = useRemoval({ useCheck: useCanFireStudent, useAction: useFireStudent, onRemoved });
+  const firing = useSchoolLeaving(
+    { useCheck: useCanFireStudent, useAction: useFireStudent, onRemoved },
+    { title: t("fireStudent"), description: t("fireDescription"), confirm: t("fire") },
+  );
 
   const dialogs = (
     <>
       {deletion.dialog}
-      <ConfirmRemovalDialog
-        {...firing.dialog}
-        title={t("fireStudent")}
-        description={firing.description(t("fireDescription"))}
-        confirmLabel={t("fire")}
-        confirmVariant="default"
-        confirmClassName="bg-warning text-white hover:bg-warning/90"
-        icon={TriangleAlert}
-        iconClassName="bg-warning-soft text-warning"
-      />
+      {firing.dialog}
     </>
   );
 

@@ -1,14 +1,7 @@
 "use client";
 
-import { TriangleAlert } from "lucide-react";
 import { useTranslations } from "next-intl";
-import {
-  ConfirmRemovalDialog,
-  useAccountDeletion,
-  useCanFireTeacher,
-  useFireTeacher,
-  useRemoval,
-} from "@/components/list";
+import { useAccountDeletion, useCanFireTeacher, useFireTeacher, useSchoolLeaving } from "@/components/list";
 
 export interface RemovableTeacher {
   _id: string;
@@ -28,7 +21,14 @@ export function useTeacherRemoval(onRemoved: () => void, fireDefault?: string) {
     description: t("removal.deleteDescription"),
     confirm: t("removal.delete"),
   });
-  const firing = useRemoval({ useCheck: useCanFireTeacher, useAction: useFireTeacher, onRemoved });
+  const firing = useSchoolLeaving(
+    { useCheck: useCanFireTeacher, useAction: useFireTeacher, onRemoved },
+    {
+      title: t("removal.fireTitle"),
+      description: fireDefault ?? t("removal.fireDescription"),
+      confirm: t("removal.fire"),
+    },
+  );
   const personOf = (teacher: RemovableTeacher) => ({
     name: teacher.name,
     last: teacher.last,
@@ -38,16 +38,7 @@ export function useTeacherRemoval(onRemoved: () => void, fireDefault?: string) {
   const dialogs = (
     <>
       {deletion.dialog}
-      <ConfirmRemovalDialog
-        {...firing.dialog}
-        title={t("removal.fireTitle")}
-        description={firing.description(fireDefault ?? t("removal.fireDescription"))}
-        confirmLabel={t("removal.fire")}
-        confirmVariant="default"
-        confirmClassName="bg-warning text-white hover:bg-warning/90"
-        icon={TriangleAlert}
-        iconClassName="bg-warning-soft text-warning"
-      />
+      {firing.dialog}
     </>
   );
 

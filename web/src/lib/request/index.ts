@@ -5,6 +5,7 @@ export { nativeFetch } from "./native-fetch";
 export { loadPage } from "./page-load";
 export { createQueryClient } from "./query-client";
 export { alertStatusOf, replyText } from "./reply-alert";
+export { reportFailure } from "./report-failure";
 export { type RequestOptions, type RequestResult, request } from "./request";
 export { RequestError, type RequestFailure } from "./request-error";
 export { readReply, type TolerantReply } from "./tolerant-reply";

@@ -1,5 +1,6 @@
 import { alert } from "../alerts";
 import { AppConfig, type AppLocale, developmentApiUrl } from "../app-config";
+import { isRecord } from "../records";
 import { tokenStore } from "../storage/token-store";
 import { businessErrorText, defaultErrorText, transportErrorText } from "./default-texts";
 import { currentLocale } from "./locale-path";
@@ -21,10 +22,6 @@ export type RequestResult = { response: unknown; res: Response };
 // Identical calls made while one is pending share it: two panels asking for the same settings
 // at mount cost one request. Keys leave the table when their request settles.
 const inFlight = new Map<string, Promise<RequestResult>>();
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 /** Calls a platform operation (or any absolute URL) and reads the reply envelope. */
 export function request(path: string, body?: unknown, options: RequestOptions = {}): Promise<RequestResult> {
@@ -77,7 +74,7 @@ async function send(
     throw new RequestError(defaultErrorText, "unreadable", res.status);
   }
 
-  if (isObject(response) && response.status === "error") {
+  if (isRecord(response) && response.status === "error") {
     const message = typeof response.message === "string" && response.message !== "" ? response.message : "";
     alert({ status: "error", message: message || defaultErrorText, position: "top-center" });
     throw new RequestError(message || businessErrorText, "business", res.status, response);

@@ -1,5 +1,6 @@
 import type { Operation } from "@kelto/contract";
 import type { z } from "zod";
+import { isRecord } from "../records";
 
 type Output<Op extends Operation> = z.output<Op["reply"]>;
 
@@ -17,10 +18,6 @@ export type TolerantReply<Op extends Operation> =
         payload?: Payload extends Record<string, unknown> ? Partial<Payload> : Payload;
       }
     : Output<Op> | undefined;
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 type Shaped = { shape: Record<string, z.ZodType> };
 type Wrapped = { unwrap(): z.ZodType };
@@ -43,7 +40,7 @@ function payloadShape(reply: z.ZodType): Record<string, z.ZodType> | undefined {
 export function readReply<Op extends Operation>(operation: Op, response: unknown): TolerantReply<Op> {
   const whole = operation.reply.safeParse(response);
   if (whole.success) return whole.data as TolerantReply<Op>;
-  if (!isObject(response) || shapeOf(operation.reply) === undefined) {
+  if (!isRecord(response) || shapeOf(operation.reply) === undefined) {
     // A bare reply (a list, say) that does not fit is no reply at all.
     return undefined as TolerantReply<Op>;
   }
@@ -53,7 +50,7 @@ export function readReply<Op extends Operation>(operation: Op, response: unknown
   if (typeof response.message === "string") reply.message = response.message;
   if (typeof response.token === "string") reply.token = response.token;
   const shape = payloadShape(operation.reply);
-  if (shape !== undefined && isObject(response.payload)) {
+  if (shape !== undefined && isRecord(response.payload)) {
     const payload: Record<string, unknown> = {};
     for (const [field, schema] of Object.entries(shape)) {
       const read = schema.safeParse(response.payload[field]);

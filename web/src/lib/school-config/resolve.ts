@@ -1,11 +1,8 @@
+import { isRecord } from "../records";
 import { localStore } from "../storage/local-store";
 import { storageKeys } from "../storage/storage-keys";
 import { defaultSchoolConfig, schoolConfigs } from "./table";
 import { isSchoolType, type SchoolConfig } from "./types";
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 const structures = ["flat", "grouped"];
 const payments = ["modes", "elements", "none"];
@@ -15,7 +12,7 @@ const payments = ["modes", "elements", "none"];
  * checked before it is believed: a damaged one gives the default record.
  */
 function storedConfig(value: unknown): SchoolConfig | undefined {
-  if (!isObject(value)) return undefined;
+  if (!isRecord(value)) return undefined;
   if (!structures.includes(value.structure as string) || !payments.includes(value.payment as string)) {
     return undefined;
   }
@@ -50,7 +47,7 @@ function storedConfig(value: unknown): SchoolConfig | undefined {
 export function resolveSchoolConfig(subject?: unknown): SchoolConfig {
   if (typeof subject === "string")
     return isSchoolType(subject) ? schoolConfigs[subject] : defaultSchoolConfig;
-  if (!isObject(subject)) return defaultSchoolConfig;
+  if (!isRecord(subject)) return defaultSchoolConfig;
   if (isSchoolType(subject.schoolType)) return schoolConfigs[subject.schoolType];
   return storedConfig(subject.config) ?? defaultSchoolConfig;
 }

@@ -1,3 +1,4 @@
+import { isRecord } from "../records";
 import type { SchoolConfig } from "../school-config/types";
 
 export type SessionLocation = {
@@ -50,16 +51,12 @@ const textFields = [
   "token",
 ] as const;
 
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 /**
  * Reads a stored or received account. A field of the wrong type is dropped rather than trusted, so a
  * page can read `record.name` as text; unknown fields are kept, so a later write loses nothing.
  */
 export function readSessionRecord(value: unknown): AccountEntry | null {
-  if (!isObject(value) || typeof value._id !== "string" || value._id === "") return null;
+  if (!isRecord(value) || typeof value._id !== "string" || value._id === "") return null;
   const record: Record<string, unknown> = { ...value };
   for (const field of textFields) {
     if (field in record && typeof record[field] !== "string") delete record[field];
@@ -69,7 +66,7 @@ export function readSessionRecord(value: unknown): AccountEntry | null {
   }
   if ("configVersion" in record && typeof record.configVersion !== "number") delete record.configVersion;
   for (const field of ["location", "socialLinks", "config"]) {
-    if (field in record && !isObject(record[field])) delete record[field];
+    if (field in record && !isRecord(record[field])) delete record[field];
   }
   return record as AccountEntry;
 }

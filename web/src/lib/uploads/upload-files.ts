@@ -1,4 +1,5 @@
 import { AppConfig } from "../app-config";
+import { isRecord } from "../records";
 import { nativeFetch } from "../request/native-fetch";
 import { tokenStore } from "../storage/token-store";
 
@@ -37,14 +38,10 @@ export function storedFileName(file: File, now: number = Date.now()): string {
   return `${now}-${shortRandom()}_${file.name}`;
 }
 
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 function at(value: unknown, ...path: string[]): unknown {
   let current = value;
   for (const key of path) {
-    if (!isObject(current)) return undefined;
+    if (!isRecord(current)) return undefined;
     current = current[key];
   }
   return current;
@@ -56,7 +53,7 @@ function firstText(candidates: unknown[]): string | undefined {
 
 /** The signed URL and the storage URL of a link reply, wherever a server put them. */
 export function readUploadLink(reply: unknown): { signedUrl?: string; storageUrl?: string } {
-  const r = isObject(reply) && isObject(reply.payload) ? reply.payload : reply;
+  const r = isRecord(reply) && isRecord(reply.payload) ? reply.payload : reply;
   const signedUrl = firstText([
     at(r, "url", "url"),
     at(r, "url", "signedUrl"),

@@ -1,4 +1,4 @@
-export { type DeletionWording, useAccountDeletion } from "./account-deletion";
+export { type DeletionWording, useAccountDeletion, useSchoolLeaving } from "./account-deletion";
 export { type EligibilityResult, eligibilityOf } from "./eligibility";
 export {
   type RemovalActions,

@@ -1,5 +1,5 @@
-import { alert } from "@/lib/alerts";
-import { RequestError } from "@/lib/request";
+import { alert } from "../alerts";
+import { RequestError } from "./request-error";
 
 /** Error replies were shown by the REST client; a lost connection or a broken reply is shown here. */
 export function reportFailure(error: unknown): void {
