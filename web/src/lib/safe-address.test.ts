@@ -41,9 +41,14 @@ describe("addresses from the server or a user", () => {
     );
     Object.defineProperty(window, "__KELTO__", { value: { invoke }, configurable: true });
     const open = vi.spyOn(window, "open").mockReturnValue(null);
+    const followed: string[] = [];
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+      followed.push(this.href);
+    });
     expect(await openAddress("https://meet.example.org/abc")).toBe(true);
     expect(await openAddress("mailto:secretariat@ecole.dz")).toBe(true);
     expect(invoke.mock.calls).toEqual([["open_external", { url: "https://meet.example.org/abc" }]]);
-    expect(open.mock.calls).toEqual([["mailto:secretariat@ecole.dz", "_blank", "noopener"]]);
+    expect(followed).toEqual(["mailto:secretariat@ecole.dz"]);
+    expect(open).not.toHaveBeenCalled();
   });
 });
