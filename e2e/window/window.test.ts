@@ -266,6 +266,24 @@ describe("navigation", () => {
     expect(opened.filter((url) => url.startsWith("file:"))).toEqual([]);
   });
 
+  test("a mail address that the page opens goes to the default browser too", async () => {
+    // The page follows a link made for the address, as it does with one that came from the server.
+    await kelto.run(`document.body.insertAdjacentHTML("beforeend", '<button id="open-mail" type="button">mail</button>');
+      document.getElementById("open-mail").addEventListener("click", () => {
+        const link = document.createElement("a");
+        link.href = "mailto:parents@school.kelto.localhost";
+        link.click();
+      });`);
+    await click("#open-mail");
+    const deadline = Date.now() + 10_000;
+    while (!(await kelto.openedInBrowser()).includes("mailto:parents@school.kelto.localhost")) {
+      if (Date.now() > deadline) break;
+      await settleDown();
+    }
+    expect(await kelto.openedInBrowser()).toContain("mailto:parents@school.kelto.localhost");
+    expect(await kelto.run("return location.href;")).toBe("kelto://localhost/en/u/dashboard/");
+  });
+
   test("a download is saved under a plain name in the Downloads folder", async () => {
     await kelto.run(`
       const link = document.createElement("a");

@@ -4,6 +4,7 @@ import { isOpenableAddress, openAddress } from "./safe-address";
 
 afterEach(() => {
   vi.restoreAllMocks();
+  Reflect.deleteProperty(window, "__KELTO__");
 });
 
 describe("addresses from the server or a user", () => {
@@ -30,5 +31,24 @@ describe("addresses from the server or a user", () => {
     expect(await openAddress(42)).toBe(false);
     expect(await openAddress("https://meet.example.org/abc")).toBe(true);
     expect(open.mock.calls).toEqual([["https://meet.example.org/abc", "_blank", "noopener"]]);
+  });
+
+  it("in the desktop, gives web links to the program and mail links to the window", async () => {
+    const invoke = vi.fn(async (command: string, args: Record<string, unknown>) =>
+      command === "open_external" && !String(args.url).startsWith("http")
+        ? Promise.reject("only http(s) links can be opened")
+        : null,
+    );
+    Object.defineProperty(window, "__KELTO__", { value: { invoke }, configurable: true });
+    const open = vi.spyOn(window, "open").mockReturnValue(null);
+    const followed: string[] = [];
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+      followed.push(this.href);
+    });
+    expect(await openAddress("https://meet.example.org/abc")).toBe(true);
+    expect(await openAddress("mailto:secretariat@ecole.dz")).toBe(true);
+    expect(invoke.mock.calls).toEqual([["open_external", { url: "https://meet.example.org/abc" }]]);
+    expect(followed).toEqual(["mailto:secretariat@ecole.dz"]);
+    expect(open).not.toHaveBeenCalled();
   });
 });

@@ -79,6 +79,7 @@ describe("the canteen page", () => {
     expect(within(card).getByText("+2 more")).toBeTruthy();
     expect(within(card).getByText("300 DA")).toBeTruthy();
     expect(within(card).getByText("Weekly")).toBeTruthy();
+    expect(card.textContent).toContain("From: Dec 28, 2026 12:00 to: Dec 28, 2026");
   });
 
   it("tells an empty menu from a search that finds nothing", async () => {

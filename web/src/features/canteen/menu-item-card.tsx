@@ -9,6 +9,8 @@ import { MealSign } from "./meal-types";
 
 const shownIngredients = 3;
 const localZone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+const day = { month: "short", day: "numeric", year: "numeric", timeZone: localZone } as const;
+const time = { hour: "2-digit", minute: "2-digit", hourCycle: "h23", timeZone: localZone } as const;
 
 /** One menu item: what it is, when it is served, what it costs, and its edit and delete buttons. */
 export function MenuItemCard({
@@ -24,23 +26,10 @@ export function MenuItemCard({
   const general = useTranslations("general");
   const format = useFormatter();
   const hidden = item.ingredients.length - shownIngredients;
-  const start = format.dateTime(item.startDate, {
-    month: "short",
-    day: "numeric",
-    year: "numeric",
-    hour: "2-digit",
-    minute: "2-digit",
-    hourCycle: "h23",
-    timeZone: localZone,
-  });
-  const end = item.isPeriodic
-    ? format.dateTime(item.endDate, { month: "short", day: "numeric", year: "numeric", timeZone: localZone })
-    : format.dateTime(item.endDate, {
-        hour: "2-digit",
-        minute: "2-digit",
-        hourCycle: "h23",
-        timeZone: localZone,
-      });
+  // The day, a blank and the time ("Dec 28, 2026 12:00"): joined here, since a locale's own
+  // date-and-time pattern puts a comma or a word between them.
+  const start = `${format.dateTime(item.startDate, day)} ${format.dateTime(item.startDate, time)}`;
+  const end = format.dateTime(item.endDate, item.isPeriodic ? day : time);
 
   return (
     <article
