@@ -10,7 +10,7 @@ TEST_DEPLOYMENT := deployments/sandbox.json
 NATIVE_FLAGS := -G Ninja -Wno-dev
 
 .PHONY: setup web site native build test check format native-test window-test web-test browser-test bench \
-  install sandbox run dev tour
+  install sandbox run dev tour fuzz
 
 setup:
 	scripts/setup
@@ -112,3 +112,13 @@ dev: $(call web_stamp,$(TEST_DEPLOYMENT))
 tour: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node --import tsx e2e/window/tour.ts
+
+# The native parsers of outside input under libFuzzer with AddressSanitizer and UBSan, in a clang
+# tree of their own, for FUZZ_SECONDS in all. Not part of `make test`.
+FUZZ_SECONDS ?= 600
+fuzz:
+	scripts/setup --fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S desktop -B build/fuzz $(NATIVE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKELTO_FUZZ=ON -DKELTO_DEPLOYMENT=$(REPO)/$(TEST_DEPLOYMENT) >/dev/null
+	cmake --build build/fuzz --target kelto_fuzzers -j3
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz build/fuzz

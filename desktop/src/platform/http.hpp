@@ -81,6 +81,10 @@ public:
 /// The standard reason phrase of an HTTP status code, or "<unknown status code>".
 std::string reason_phrase(long status);
 
+/// A redirect's Location value resolved against the URL it came from, the way the browser
+/// follows it; empty when either cannot be read.
+std::string resolve_location(const std::string& base, const std::string& location);
+
 /// A URL as the engine reads it. A check on where a request may go must look at this parse and
 /// send `text`, so that the check and the connection agree on the host.
 struct ParsedUrl {

@@ -78,7 +78,8 @@ std::optional<std::string> url_part(CURLU* url, CURLUPart part, unsigned flags) 
     return text;
 }
 
-/// A Location value resolved against the URL it came from, the way the browser follows it.
+}  // namespace
+
 std::string resolve_location(const std::string& base, const std::string& location) {
     Url url(curl_url());
     if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return {};
@@ -87,6 +88,8 @@ std::string resolve_location(const std::string& base, const std::string& locatio
         return {};
     return url_part(url.get(), CURLUPART_URL, 0).value_or("");
 }
+
+namespace {
 
 struct CertificateCleanup {
     void operator()(X509* certificate) const { X509_free(certificate); }

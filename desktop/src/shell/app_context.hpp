@@ -13,7 +13,7 @@
 
 namespace kelto_lib::shell {
 
-class AssetTable;
+struct AssetTable;
 
 struct SemanticVersion {
     std::uint64_t major = 0;

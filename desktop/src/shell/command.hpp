@@ -85,10 +85,12 @@ std::optional<T> convert(const Json& value) {
             if (number >= 0 && static_cast<std::uint64_t>(number) <= std::numeric_limits<T>::max())
                 return static_cast<T>(number);
         } else if (value.is_number_float()) {
-            // A whole number written with a fraction part, such as 3.0, is still whole.
+            // A whole number written with a fraction part, such as 3.0, is still whole. The bound is
+            // 2^bits, which a double holds exactly; the largest value itself may round up to it
+            // (2^64 - 1 does), and converting 2^64 is undefined.
             double number = value.get<double>();
             if (number >= 0 && std::floor(number) == number &&
-                number <= static_cast<double>(std::numeric_limits<T>::max()))
+                number < std::ldexp(1.0, std::numeric_limits<T>::digits))
                 return static_cast<T>(number);
         }
     } else if constexpr (std::is_same_v<T, double>) {

@@ -12,6 +12,9 @@ UpdateSettings update_settings(const Deployment& deployment) {
 
 bool is_trusted_update_url(std::string_view url, const UpdateSettings& settings) {
     if (!url.starts_with(https_scheme)) return false;
+    // The HTTP engine reads the URL up to its first NUL byte: "https://elsewhere\0.kelto.app/"
+    // would be judged on the whole text and fetched from the part before the NUL.
+    if (url.find('\0') != std::string_view::npos) return false;
     std::string_view rest = url.substr(https_scheme.size());
     // An https URL's authority ends at any of these four characters.
     std::string_view authority = rest.substr(0, rest.find_first_of("/\\?#"));
@@ -32,7 +35,8 @@ bool is_trusted_update_url(std::string_view url, const UpdateSettings& settings)
 std::string update_file_name(std::string_view url) {
     std::string_view name = url.substr(url.rfind('/') == std::string_view::npos ? 0 : url.rfind('/') + 1);
     name = name.substr(0, name.find('?'));
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\:") != std::string_view::npos)
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos)
         return "kelto-update";
     return std::string(name);
 }

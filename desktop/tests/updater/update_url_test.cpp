@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kelto_lib::updater {
 namespace {
 
@@ -40,6 +42,15 @@ TEST(IsTrustedUpdateUrl, AcceptsOnlyTheDomainItsSubdomainsAndTheStorageHost) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_trusted_update_url(c.url, settings), c.trusted) << c.url;
+}
+
+// The engine reads a URL up to its first NUL byte, so the part before it is where it goes.
+TEST(IsTrustedUpdateUrl, RefusesAUrlHoldingANulByte) {
+    using namespace std::string_literals;
+    for (const auto& url : {"https://downloads\0.kelto.app/setup.exe"s, "https://user@evil.com\0.kelto.app/"s,
+                            "https://kelto.app/setup.exe\0"s})
+        EXPECT_FALSE(is_trusted_update_url(url, settings)) << url.substr(0, url.find('\0'));
+    EXPECT_EQ(update_file_name("https://kelto.app/setup\0.exe"s), "kelto-update");
 }
 
 TEST(IsTrustedUpdateUrl, EmptySettingsTrustNothing) {
