@@ -3,7 +3,7 @@
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { policyObserver } from "../window/kelto-window";
-import { inspectInPage, outsideSchemes, type PageInspection } from "../window/tour-checks";
+import { inspectInPage, outsideSchemes } from "../window/tour-checks";
 import { launchChromium } from "./chromium";
 
 const origin = "https://app.kelto.localhost";
@@ -24,7 +24,7 @@ afterAll(async () => {
 });
 
 /** Serves `body` as the students page and inspects it once its scripts have run. */
-async function inspect(body: string, head = ""): Promise<PageInspection> {
+async function inspect(body: string, head = ""): Promise<string[]> {
   await page.route(`${origin}/**`, (route) =>
     route.fulfill({
       contentType: "text/html",
@@ -34,7 +34,7 @@ async function inspect(body: string, head = ""): Promise<PageInspection> {
   await page.goto(`${origin}/en/u/students/`);
   await page.waitForTimeout(200);
   await page.unroute(`${origin}/**`);
-  return page.evaluate(([check, known, outside]) => new Function(check)(known, outside) as PageInspection, [
+  return page.evaluate(([check, known, outside]) => new Function(check)(known, outside) as string[], [
     inspectInPage,
     routes,
     outsideSchemes,
@@ -42,7 +42,7 @@ async function inspect(body: string, head = ""): Promise<PageInspection> {
 }
 
 describe("the tour's page checks", () => {
-  test("pass a sound page and collect its record links", async () => {
+  test("pass a sound page", async () => {
     const result = await inspect(`
       <main style="width: 600px">
         <a href="/en/u/students/student/?_id=7">Amine</a>
@@ -53,11 +53,11 @@ describe("the tour's page checks", () => {
         <a href="tel:+213555102030">Call</a>
         <div style="overflow-x: auto"><table style="width: 2000px"><tr><td>wide</td></tr></table></div>
       </main>`);
-    expect(result).toEqual({ problems: [], withQuery: ["/en/u/students/student/?_id=7"] });
+    expect(result).toEqual([]);
   });
 
   test("name every fault of a faulty page", async () => {
-    const { problems } = await inspect(
+    const problems = await inspect(
       `
       <img src="${origin}/logo.png" alt="">
       <main style="width: 600px">

@@ -5,18 +5,18 @@
 export const outsideSchemes = ["http:", "https:", "mailto:", "tel:"];
 
 /**
- * Runs in the page with the exported routes ("/en/u/dashboard/" ...): returns the page's
- * problems and the in-app links that carry a query, which open a record page with a record.
+ * Runs in the page with the exported routes ("/en/u/dashboard/" ...): returns the page's problems.
  */
 export const inspectInPage = `
   const [routes, outside] = arguments;
   const exported = new Set(routes);
   const problems = [];
+  // Without the observer nothing below would be seen: that is a fault of the tour itself.
+  if (!Array.isArray(window.__pageProblems)) problems.push("the page observer did not run");
   for (const violation of window.__policyViolations ?? [])
     problems.push("content policy: " + violation.directive + " blocked " + (violation.blocked || violation.sample || "inline code"));
   for (const problem of window.__pageProblems ?? []) problems.push(problem.kind + ": " + problem.text);
 
-  const withQuery = [];
   const dead = new Set();
   for (const anchor of document.querySelectorAll("a[href]")) {
     const written = anchor.getAttribute("href");
@@ -25,7 +25,6 @@ export const inspectInPage = `
     if (target.origin === location.origin) {
       const path = target.pathname.endsWith("/") ? target.pathname : target.pathname + "/";
       if (!exported.has(path)) dead.add(written);
-      else if (target.search) withQuery.push(path + target.search);
     } else if (!outside.includes(target.protocol)) dead.add(written);
   }
   for (const link of dead) problems.push("dead link: " + link);
@@ -35,7 +34,7 @@ export const inspectInPage = `
   const root = document.scrollingElement ?? document.documentElement;
   const main = document.querySelector("main");
   const describe = (element) => {
-    const name = element.tagName.toLowerCase();
+    const name = element.tagName.toLowerCase() + (element.type ? "[type=" + element.type + "]" : "");
     const label = element.getAttribute("data-slot") ?? element.id ?? "";
     const text = (element.textContent ?? "").trim().replace(/\\s+/g, " ").slice(0, 40);
     return name + (label ? "[" + label + "]" : "") + (text ? ' "' + text + '"' : "");
@@ -61,10 +60,5 @@ export const inspectInPage = `
     problems.push("sideways scroll: the page is " + root.scrollWidth + " px wide in " + root.clientWidth + " px; " + overflowing(document.body));
   else if (main && main.scrollWidth > main.clientWidth + 1)
     problems.push("sideways scroll: the main area is " + main.scrollWidth + " px wide in " + main.clientWidth + " px; " + overflowing(main));
-  return { problems, withQuery };
+  return problems;
 `;
-
-export interface PageInspection {
-  problems: string[];
-  withQuery: string[];
-}

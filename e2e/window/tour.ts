@@ -13,7 +13,8 @@ import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn, visit } from "./pages";
 import { exportedRoutes } from "./routes";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
-import { inspectInPage, outsideSchemes, type PageInspection } from "./tour-checks";
+import { inspectInPage, outsideSchemes } from "./tour-checks";
+import { recordQueries } from "./tour-records";
 
 const repo = path.resolve(import.meta.dirname, "../..");
 const destination = path.join(repo, "build/tour");
@@ -84,7 +85,12 @@ async function show(kelto: KeltoWindow, route: string): Promise<void> {
   if (!(settled.ok && settled.value)) console.warn(`${route}: still changing after 10 s; taken as it is`);
 }
 
-async function tourSchool(plan: Visit, routes: string[], problems: string[]): Promise<number> {
+async function tourSchool(
+  plan: Visit,
+  routes: string[],
+  sandbox: WindowSandbox,
+  problems: string[],
+): Promise<number> {
   const kelto = await launchKelto();
   let pictures = 0;
   try {
@@ -97,9 +103,9 @@ async function tourSchool(plan: Visit, routes: string[], problems: string[]): Pr
       problems.push(
         `the window is ${size.width} x ${size.height}, not ${smallest.width} x ${smallest.height}`,
       );
-    // A record page is visited with the query of the first link to it that an earlier page had.
-    const records = new Map<string, string>();
-    const withoutLocale = (route: string) => route.replace(/^\/[^/]+/, "");
+    // A record page shows one of the school's records, as its list's rows lead to it.
+    const records = recordQueries(sandbox.database, plan.email);
+    const withoutLocale = (route: string) => route.replace(/^\/[^/]+\//, "");
     const shown = routes.filter((route) => plan.locales.some((locale) => route.startsWith(`/${locale}/`)));
     for (const theme of plan.themes) {
       // The user's own choice, kept in storage, as the theme toggle leaves it.
@@ -110,11 +116,10 @@ async function tourSchool(plan: Visit, routes: string[], problems: string[]): Pr
         const file = path.join(destination, plan.folder, fileFor(route, theme));
         try {
           await show(kelto, route + query);
-          const inspection = await kelto.run<PageInspection>(inspectInPage, routes, outsideSchemes);
-          for (const problem of inspection.problems) problems.push(`${where}: ${problem}`);
-          for (const link of inspection.withQuery) {
-            const [page = "", search = ""] = link.split("?");
-            if (!records.has(withoutLocale(page))) records.set(withoutLocale(page), `?${search}`);
+          const found = await kelto.run<string[]>(inspectInPage, routes, outsideSchemes);
+          for (const problem of found) {
+            problems.push(`${where}: ${problem}`);
+            console.error(`  ${problem}`);
           }
           const landed = await kelto.run<string>("return location.pathname;");
           if (landed !== route) problems.push(`${where}: shows ${landed} instead`);
@@ -146,7 +151,7 @@ async function tour(): Promise<number> {
   let pictures = 0;
   try {
     sandbox = await startWindowSandbox();
-    for (const plan of visits) pictures += await tourSchool(plan, routes, problems);
+    for (const plan of visits) pictures += await tourSchool(plan, routes, sandbox, problems);
   } finally {
     await sandbox?.close();
   }
