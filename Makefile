@@ -84,7 +84,7 @@ browser-test: $(call site_stamp,$(TEST_DEPLOYMENT))
 window-test: native
 	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- npm run --workspace e2e test:window
 
-test: setup check native-test web-test browser-test window-test
+test: setup check native-test web-test browser-test window-test tour
 
 bench: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/bench,Release,$(TEST_DEPLOYMENT),)
@@ -108,7 +108,9 @@ dev: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	scripts/run --dev build/test/kelto-test
 
-# Every page of the export in every locale, signed in to the demo school, as build/tour/<locale>/*.png.
+# Every page of the export in every locale, light and dark, at the window's smallest size, signed in
+# to the demo school (then a flat school and one without payments), as build/tour/<locale>/*.png;
+# fails on a console error, policy violation, missing message, dead link or sideways scroll.
 tour: $(call web_stamp,$(TEST_DEPLOYMENT))
 	$(call native,build/test,RelWithDebInfo,$(TEST_DEPLOYMENT),)
 	xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node --import tsx e2e/window/tour.ts

@@ -12,13 +12,39 @@ const repo = path.resolve(import.meta.dirname, "../..");
 const executable = process.env.KELTO_TEST_EXECUTABLE ?? path.join(repo, "build/test/kelto-test");
 const screenshots = path.join(repo, "build/window-test");
 
-/** Records the page's content-policy violations from document start, in every frame. */
-const policyObserver = `(() => {
+/**
+ * Records from document start, in every frame, what a page must never do: content-policy
+ * violations, console errors, uncaught errors and unhandled rejections. A catalogue lookup that
+ * finds no message, or cannot format it, reports itself as a console error with its code (the
+ * page still shows the dotted path): it is kept apart as a missing message.
+ */
+export const policyObserver = `(() => {
   const seen = [];
+  const problems = [];
   Object.defineProperty(window, "__policyViolations", { value: seen });
+  Object.defineProperty(window, "__pageProblems", { value: problems });
   document.addEventListener("securitypolicyviolation", (event) => {
     seen.push({ directive: event.violatedDirective, blocked: event.blockedURI, sample: event.sample });
   }, true);
+  const described = (value) => {
+    if (value instanceof Error) return value.message || String(value);
+    if (typeof value === "string") return value;
+    try { return JSON.stringify(value); } catch { return String(value); }
+  };
+  const originalError = console.error.bind(console);
+  console.error = (...values) => {
+    const coded = values.find((value) => value && typeof value === "object" && typeof value.code === "string");
+    const text = values.map(described).join(" ").slice(0, 500);
+    const message = coded && /^(MISSING_MESSAGE|INSUFFICIENT_PATH|INVALID_MESSAGE|FORMATTING_ERROR)$/.test(coded.code);
+    problems.push({ kind: message ? "missing message" : "console error", text });
+    originalError(...values);
+  };
+  window.addEventListener("error", (event) => {
+    problems.push({ kind: "uncaught error", text: described(event.error ?? event.message).slice(0, 500) });
+  });
+  window.addEventListener("unhandledrejection", (event) => {
+    problems.push({ kind: "unhandled rejection", text: described(event.reason).slice(0, 500) });
+  });
 })();`;
 
 /** A page result; a failure's text is `reason` (a result with an `error` key reads as a driver error). */

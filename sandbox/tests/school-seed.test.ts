@@ -108,6 +108,31 @@ describe("the seed", () => {
     }
   });
 
+  it("gives the schools without student payments no payment from a student to the school", async () => {
+    const database = await seededAt(fixedNows[1] as number);
+    try {
+      // Each demo school, and whether a student paid it something (paid, pending or refused).
+      const rows = database.db.all<{ username: string; n: number }>(sql`
+        select a.username, count(r.id) as n
+        from accounts a left join receipts r on r.school_id = a.school_id and r.type = 'broker'
+          and r.sender_id in (select id from people where kind = 'student')
+        where a.user_type = 'school' group by a.username`);
+      const paidBy = new Map(rows.map((row) => [row.username, row.n > 0]));
+      expect(
+        Object.fromEntries(demoSchools.map((school) => [school.username, paidBy.get(school.username)])),
+      ).toEqual(
+        Object.fromEntries(
+          demoSchools.map((school) => [
+            school.username,
+            !["public", "university"].includes(school.schoolType),
+          ]),
+        ),
+      );
+    } finally {
+      database.close();
+    }
+  });
+
   it("keeps every row with its own school's people, units and events", async () => {
     const database = await seededAt(fixedNows[1] as number);
     try {

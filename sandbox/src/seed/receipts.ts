@@ -1,4 +1,4 @@
-import { and, desc, eq, isNull } from "drizzle-orm";
+import { and, desc, eq, gt, isNull } from "drizzle-orm";
 import { newId } from "../accounts/secret";
 import type { Queries } from "../database/open";
 import { accounts, classrooms, enrolments, groups, people, receipts } from "../database/schema";
@@ -70,6 +70,7 @@ export function seedReceiptExtras(db: Queries, schoolId: string, now: number, se
   });
 
   // Online payments of fees: one still waiting for the bank, one refused, one paid with a word.
+  // Only an enrolment with something to pay has them: a school without student payments has none.
   const owed = db
     .select({
       enrolmentId: enrolments.id,
@@ -83,7 +84,7 @@ export function seedReceiptExtras(db: Queries, schoolId: string, now: number, se
     .innerJoin(people, eq(people.id, enrolments.studentId))
     .leftJoin(classrooms, eq(classrooms.id, enrolments.classroomId))
     .leftJoin(groups, eq(groups.id, enrolments.groupId))
-    .where(and(eq(enrolments.schoolId, schoolId), isNull(people.leftAt)))
+    .where(and(eq(enrolments.schoolId, schoolId), isNull(people.leftAt), gt(enrolments.totalPrice, 0)))
     .orderBy(enrolments.id)
     .all()
     .filter((row) => row.classroomTitle !== null || row.groupTitle !== null);

@@ -12,7 +12,7 @@ export interface ChipListProps<Item> {
 }
 
 const chipClasses =
-  "inline-flex max-w-40 items-center truncate rounded-full border bg-muted px-2.5 py-0.5 text-xs font-medium hover:bg-accent focus-visible:outline-2 focus-visible:outline-ring";
+  "inline-block max-w-40 truncate rounded-full align-middle border bg-muted px-2.5 py-0.5 text-xs font-medium hover:bg-accent focus-visible:outline-2 focus-visible:outline-ring";
 
 /** A few chips in a cell, the rest behind a "+k" button. */
 export function ChipList<Item>({ items, labelOf, onChipClick, visible = 2 }: ChipListProps<Item>) {

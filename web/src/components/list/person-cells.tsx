@@ -40,7 +40,10 @@ export function NameCell({ name, last, username, picture, subtitle, image }: Nam
         </span>
       )}
       <div className="min-w-0">
-        <p className="truncate font-medium">{fullName}</p>
+        {/* A Latin name on a right-to-left page keeps its beginning when it is cut short. */}
+        <p className="truncate font-medium" dir="auto">
+          {fullName}
+        </p>
         {username ? (
           <p className="truncate text-xs text-muted-foreground" dir="ltr">
             @{username}

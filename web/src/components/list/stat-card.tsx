@@ -62,8 +62,14 @@ export function StatCard({
   }
 
   return (
-    <div className="flex min-w-0 items-start gap-3 rounded-xl border bg-card p-4 shadow-xs">
-      <span className={cn("flex size-10 shrink-0 items-center justify-center rounded-lg", toneClasses[tone])}>
+    <div className="@container flex min-w-0 items-start gap-3 rounded-xl border bg-card p-4 shadow-xs">
+      {/* A narrow tile (six figures in a small window) gives its label the icon's room, so no word is cut. */}
+      <span
+        className={cn(
+          "hidden size-10 shrink-0 items-center justify-center rounded-lg @[11rem]:flex",
+          toneClasses[tone],
+        )}
+      >
         <Icon className="size-5" aria-hidden />
       </span>
       <div className="min-w-0 flex-1">

@@ -29,7 +29,9 @@ export function VerificationMethodChoice({
       value={value}
       onValueChange={(chosen) => onChange(chosen === "sms" ? "sms" : "email")}
       disabled={disabled}
-      className="grid gap-3 sm:grid-cols-2"
+      // The group holds the form's hidden radio inputs, which sit one width before each card:
+      // clipped here, they cannot widen a right-to-left page.
+      className="relative -m-0.5 grid gap-3 overflow-hidden p-0.5 sm:grid-cols-2"
     >
       {methods.map((method) => (
         <RadioGroup.Item

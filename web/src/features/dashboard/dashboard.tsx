@@ -34,8 +34,9 @@ export function Dashboard() {
         <p className="text-sm text-muted-foreground">{t("description")}</p>
       </header>
       <DashboardStats />
-      <div className="grid grid-cols-1 items-start gap-5 lg:grid-cols-3">
-        <div className="flex flex-col gap-5 lg:col-span-2">
+      {/* Beside the sidebar of a small window a third is too narrow for the week strip: the schedule then comes first, full width. */}
+      <div className="grid grid-cols-1 items-start gap-5 xl:grid-cols-3">
+        <div className="flex flex-col gap-5 xl:col-span-2">
           <QuickActions />
           <AddonsSection />
           <AdsSpace />
@@ -45,7 +46,7 @@ export function Dashboard() {
           events={schedule.events}
           isPending={schedule.isPending}
           onOpenEvent={(event) => setDetails({ open: true, event: detailsOf(event) })}
-          className="lg:sticky lg:top-4"
+          className="order-first xl:sticky xl:top-4 xl:order-none"
         />
       </div>
       <EventDetailsDialog

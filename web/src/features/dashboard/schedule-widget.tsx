@@ -66,12 +66,13 @@ export function ScheduleWidget({ today, events, isPending, onOpenEvent, classNam
                 setExpanded(false);
               }}
               className={cn(
-                "flex flex-col items-center gap-0.5 rounded-lg py-1.5 text-xs transition-colors focus-visible:outline-2 focus-visible:outline-ring",
+                "flex min-w-0 flex-col items-center gap-0.5 rounded-lg py-1.5 text-xs transition-colors focus-visible:outline-2 focus-visible:outline-ring",
                 isSelected ? "bg-primary text-primary-foreground" : "hover:bg-accent",
                 day === startOfDay(today) && !isSelected && "text-primary",
               )}
             >
-              <span className={cn(!isSelected && "text-muted-foreground")}>
+              {/* Arabic short names are whole words: in a narrow strip they end in an ellipsis, not on a neighbour. */}
+              <span className={cn("max-w-full truncate px-0.5", !isSelected && "text-muted-foreground")}>
                 {format.dateTime(day, { weekday: "short", timeZone: localZone })}
               </span>
               <span className="text-sm font-semibold tabular-nums">

@@ -60,8 +60,9 @@ export function SearchBox({
   }
 
   if (chosen !== null) {
+    // A long choice is cut short inside its column rather than widening the form.
     return (
-      <div className="grid gap-2">
+      <div className="grid min-w-0 grid-cols-1 gap-2">
         <Label htmlFor={id}>{label}</Label>
         <div className="flex items-center gap-2">
           <div
@@ -87,7 +88,7 @@ export function SearchBox({
 
   const open = focused && (options.length > 0 || status !== undefined);
   return (
-    <div className="grid gap-2">
+    <div className="grid min-w-0 grid-cols-1 gap-2">
       <Label htmlFor={id}>{label}</Label>
       <div className="relative">
         <Search
