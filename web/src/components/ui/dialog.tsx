@@ -5,6 +5,7 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 import type { ComponentProps } from "react";
 import { cn } from "@/lib/class-names";
 import { useDismissLabel } from "./dismiss-label";
+import { useFocusReturn } from "./focus-return";
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
@@ -38,6 +39,7 @@ export function DialogContent({
   ...props
 }: DialogContentProps) {
   const dismissLabel = useDismissLabel();
+  const focusReturn = useFocusReturn(props);
   return (
     <DialogPortal>
       <DialogOverlay className={overlayClassName} />
@@ -48,6 +50,7 @@ export function DialogContent({
           className,
         )}
         {...props}
+        {...focusReturn}
       >
         {children}
         {showCloseButton && (
