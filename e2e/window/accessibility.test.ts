@@ -4,6 +4,7 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { describeViolations, seriousViolations } from "./axe";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { scanByWedge } from "./keyboard-wedge";
 import { signIn, visit, waitForPath } from "./pages";
 import { exportedRoutes } from "./routes";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
@@ -82,14 +83,7 @@ describe("signed in", () => {
       const page = controls(kelto);
       // The scanner listens once the school's settings are read: its panel's button shows then.
       await page.waitShown("button", "Scanner");
-      // A keyboard-mode scanner types the card into the window.
-      const keys = [...`${cardPrefix}${student.cardKey}`, "\uE007"].flatMap((value) => [
-        { type: "keyDown" as const, value },
-        { type: "keyUp" as const, value },
-      ]);
-      await kelto.client.performActions([{ type: "key", id: "wedge", actions: keys }]);
-      await kelto.client.releaseActions();
-      await page.waitShown("heading", "Marked present");
+      await scanByWedge(kelto, `${cardPrefix}${student.cardKey}`, "Marked present");
       const problems = describeViolations(`scan dialog (${theme})`, await seriousViolations(kelto));
       await kelto.screenshot(`accessibility-scan-dialog-${theme}`);
 

@@ -4,6 +4,7 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { controls, type Name, type Role } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { scanByWedge } from "./keyboard-wedge";
 import { demoSchool, waitForPath } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 import { cardPrefix, openSchoolFixture, type ScannableStudent, type SchoolFixture } from "./school-fixture";
@@ -135,9 +136,7 @@ test("the scanner panel opens and closes from its button, and a scan's outcome h
   await expectFocusOn(button);
 
   // A keyboard-mode scanner types the card, all at once, wherever the focus is.
-  await type(`${cardPrefix}${student.cardKey}`);
-  await press(keys.enter);
-  await page.waitShown("heading", "Marked present");
+  await scanByWedge(kelto, `${cardPrefix}${student.cardKey}`, "Marked present");
   await kelto.waitFor(
     `document.querySelector('${scanDialog}')?.textContent.includes(${JSON.stringify(student.name)})`,
   );
@@ -164,9 +163,7 @@ test("the payment the scan asks for is collected through the wizard, down to its
   // The same card again within 10 s is a repeat: a scan of a fresh student opens the outcome.
   const [next] = school.scannableStudents(1);
   if (!next) throw new Error("no second student to scan");
-  await type(`${cardPrefix}${next.cardKey}`);
-  await press(keys.enter);
-  await page.waitShown("heading", "Marked present");
+  await scanByWedge(kelto, `${cardPrefix}${next.cardKey}`, "Marked present");
   await tabTo(["button", "Collect payment"], { limit: 20 });
   await press(keys.enter);
   await kelto.waitFor(
