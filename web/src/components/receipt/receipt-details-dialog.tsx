@@ -38,6 +38,8 @@ export interface ReceiptDetailsDialogProps {
   loading?: boolean;
   reading?: ReceiptReading;
   texts?: Partial<ReceiptTexts>;
+  /** Where the focus goes as the dialog closes, when what opened it is gone or disabled. */
+  onCloseAutoFocus?: (event: Event) => void;
 }
 
 const pillTones: Record<ReceiptTone, string> = {
@@ -53,6 +55,7 @@ export function ReceiptDetailsDialog({
   loading = false,
   reading = paymentsReading,
   texts: overrides,
+  onCloseAutoFocus,
 }: ReceiptDetailsDialogProps) {
   const catalogue = useReceiptTexts();
   const texts: ReceiptTexts = overrides ? { ...catalogue.texts, ...overrides } : catalogue.texts;
@@ -76,7 +79,7 @@ export function ReceiptDetailsDialog({
 
   return (
     <Dialog open={open} onOpenChange={(next) => (next ? undefined : onClose())}>
-      <DialogContent className="max-w-[400px] gap-4 p-5">
+      <DialogContent className="max-w-[400px] gap-4 p-5" onCloseAutoFocus={onCloseAutoFocus}>
         <DialogHeader>
           <DialogTitle>{texts.title}</DialogTitle>
           <DialogDescription className="sr-only">

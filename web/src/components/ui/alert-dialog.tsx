@@ -5,6 +5,7 @@ import type { ComponentProps } from "react";
 import { cn } from "@/lib/class-names";
 import { type ButtonProps, buttonVariants } from "./button";
 import { overlayClasses } from "./dialog";
+import { useFocusReturn } from "./focus-return";
 
 export const AlertDialog = AlertDialogPrimitive.Root;
 export const AlertDialogPortal = AlertDialogPrimitive.Portal;
@@ -27,6 +28,7 @@ export type AlertDialogContentProps = ComponentProps<typeof AlertDialogPrimitive
 };
 
 export function AlertDialogContent({ className, overlayClassName, ...props }: AlertDialogContentProps) {
+  const focusReturn = useFocusReturn(props);
   return (
     <AlertDialogPortal>
       <AlertDialogOverlay className={overlayClassName} />
@@ -37,6 +39,7 @@ export function AlertDialogContent({ className, overlayClassName, ...props }: Al
           className,
         )}
         {...props}
+        {...focusReturn}
       />
     </AlertDialogPortal>
   );

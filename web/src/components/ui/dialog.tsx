@@ -5,6 +5,7 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 import type { ComponentProps } from "react";
 import { cn } from "@/lib/class-names";
 import { useDismissLabel } from "./dismiss-label";
+import { useFocusReturn } from "./focus-return";
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogPortal = DialogPrimitive.Portal;
@@ -37,6 +38,7 @@ export function DialogContent({
   ...props
 }: DialogContentProps) {
   const dismissLabel = useDismissLabel();
+  const focusReturn = useFocusReturn(props);
   return (
     <DialogPortal>
       <DialogOverlay className={overlayClassName} />
@@ -47,6 +49,7 @@ export function DialogContent({
           className,
         )}
         {...props}
+        {...focusReturn}
       >
         {children}
         {showCloseButton && (

@@ -7,6 +7,7 @@ import type { ComponentProps } from "react";
 import { cn } from "@/lib/class-names";
 import { DialogOverlay } from "./dialog";
 import { useDismissLabel } from "./dismiss-label";
+import { useFocusReturn } from "./focus-return";
 
 export const Sheet = SheetPrimitive.Root;
 export const SheetTrigger = SheetPrimitive.Trigger;
@@ -39,6 +40,7 @@ export function SheetContent({
   ...props
 }: SheetContentProps) {
   const dismissLabel = useDismissLabel();
+  const focusReturn = useFocusReturn(props);
   return (
     <SheetPrimitive.Portal>
       <DialogOverlay />
@@ -46,6 +48,7 @@ export function SheetContent({
         data-slot="sheet-content"
         className={cn(sheetVariants({ side }), className)}
         {...props}
+        {...focusReturn}
       >
         {children}
         {showCloseButton && (

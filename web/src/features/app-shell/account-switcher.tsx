@@ -50,7 +50,6 @@ export function AccountSwitcher({
   return (
     <DropdownMenu>
       <DropdownMenuTrigger
-        aria-label={t("switchAccount")}
         className={cn(
           "flex w-full items-center gap-2 rounded-md p-2 text-start outline-none hover:bg-accent focus-visible:ring-2 focus-visible:ring-ring data-[state=open]:bg-accent",
           collapsed && "justify-center p-1",
@@ -73,6 +72,8 @@ export function AccountSwitcher({
             <ChevronsUpDown className="size-4 shrink-0 text-muted-foreground" aria-hidden />
           </>
         )}
+        {/* Said after what the button shows, so that its name holds the visible school name. */}
+        <span className="sr-only">{t("switchAccount")}</span>
       </DropdownMenuTrigger>
       <DropdownMenuContent align="start" className="w-72">
         <DropdownMenuLabel>{t("accounts")}</DropdownMenuLabel>

@@ -1,6 +1,7 @@
 "use client";
 
 import { useTranslations } from "next-intl";
+import { useId } from "react";
 import { Controller, type UseFormReturn } from "react-hook-form";
 import { Field } from "@/components/ui/field";
 import { Input } from "@/components/ui/input";
@@ -21,6 +22,8 @@ export function AccountStepFields({ form, disabled }: StepProps) {
   const { errors } = form.formState;
   const isSchool = form.watch("userType") === "school";
   const password = form.watch("password");
+  // A Controller between a Field and its control drops the id the Field hands on.
+  const ids = useId();
   return (
     <div className="grid gap-4">
       <Controller
@@ -69,13 +72,13 @@ export function AccountStepFields({ form, disabled }: StepProps) {
       </div>
       {!isSchool && (
         <div className="grid gap-4 sm:grid-cols-2">
-          <Field label={t("gender")} error={errors.gender?.message}>
+          <Field id={`${ids}-gender`} label={t("gender")} error={errors.gender?.message}>
             <Controller
               control={form.control}
               name="gender"
               render={({ field }) => (
                 <Select value={field.value} onValueChange={field.onChange} disabled={disabled}>
-                  <SelectTrigger onBlur={field.onBlur}>
+                  <SelectTrigger id={`${ids}-gender`} onBlur={field.onBlur}>
                     <SelectValue placeholder={t("genderPlaceholder")} />
                   </SelectTrigger>
                   <SelectContent>
@@ -94,12 +97,17 @@ export function AccountStepFields({ form, disabled }: StepProps) {
           </Field>
         </div>
       )}
-      <Field label={t("location")} error={errors.location?.message ?? errors.location?.fullLocation?.message}>
+      <Field
+        id={`${ids}-location`}
+        label={t("location")}
+        error={errors.location?.message ?? errors.location?.fullLocation?.message}
+      >
         <Controller
           control={form.control}
           name="location"
           render={({ field }) => (
             <LocationField
+              id={`${ids}-location`}
               value={field.value}
               onChange={field.onChange}
               onBlur={field.onBlur}
@@ -109,13 +117,13 @@ export function AccountStepFields({ form, disabled }: StepProps) {
         />
       </Field>
       {isSchool && (
-        <Field label={t("schoolType")} error={errors.schoolType?.message}>
+        <Field id={`${ids}-schoolType`} label={t("schoolType")} error={errors.schoolType?.message}>
           <Controller
             control={form.control}
             name="schoolType"
             render={({ field }) => (
               <Select value={field.value} onValueChange={field.onChange} disabled={disabled}>
-                <SelectTrigger onBlur={field.onBlur}>
+                <SelectTrigger id={`${ids}-schoolType`} onBlur={field.onBlur}>
                   <SelectValue placeholder={t("schoolTypePlaceholder")} />
                 </SelectTrigger>
                 <SelectContent>
@@ -151,6 +159,7 @@ export function AccountStepFields({ form, disabled }: StepProps) {
 export function SchoolStepFields({ form, disabled }: StepProps) {
   const t = useTranslations("Register");
   const { errors } = form.formState;
+  const ids = useId();
   const count = (name: "approximateTeachers" | "approximateStudents" | "numberOfBranches") => (
     <Field label={t(name)} error={errors[name]?.message}>
       <Input
@@ -169,13 +178,13 @@ export function SchoolStepFields({ form, disabled }: StepProps) {
         <Field label={t("representativeName")} error={errors.representativeName?.message}>
           <Input autoComplete="name" disabled={disabled} {...form.register("representativeName")} />
         </Field>
-        <Field label={t("role")} error={errors.role?.message}>
+        <Field id={`${ids}-role`} label={t("role")} error={errors.role?.message}>
           <Controller
             control={form.control}
             name="role"
             render={({ field }) => (
               <Select value={field.value} onValueChange={field.onChange} disabled={disabled}>
-                <SelectTrigger onBlur={field.onBlur}>
+                <SelectTrigger id={`${ids}-role`} onBlur={field.onBlur}>
                   <SelectValue placeholder={t("rolePlaceholder")} />
                 </SelectTrigger>
                 <SelectContent>

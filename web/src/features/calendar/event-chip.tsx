@@ -68,13 +68,13 @@ export function EventChip({
         <span className={cn("truncate font-semibold", cancelled && "line-through")}>{title}</span>
         {isOnlineEvent(event) ? <Video className="size-3 shrink-0" aria-label={t("online")} /> : null}
       </span>
-      <span className="flex min-w-0 items-center gap-1 opacity-80">
+      <span className="flex min-w-0 items-center gap-1">
         {"allDay" in time ? <span className="shrink-0">{timeText}</span> : <ClockText text={timeText} />}
         {compact ? null : <span className="truncate">· {words.secondText(event)}</span>}
         {cancelled ? <span className="shrink-0 font-medium">· {t("cancelled")}</span> : null}
       </span>
       {!compact && owner ? (
-        <span className="truncate opacity-70">
+        <span className="truncate">
           {"name" in owner ? owner.name : `${owner.amount.toLocaleString()} Da`}
         </span>
       ) : null}

@@ -27,7 +27,6 @@ function usePlaceholderAds(): Ad[] {
 }
 
 function AdCard({ ad }: { ad: Ad }) {
-  const t = useTranslations("dashboard");
   // A picture that cannot be loaded leaves the card's own colour behind its texts.
   const [pictureFailed, setPictureFailed] = useState(false);
   const content = (
@@ -57,7 +56,6 @@ function AdCard({ ad }: { ad: Ad }) {
     <button
       type="button"
       className={`${frame} transition-transform hover:scale-[1.01] focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring`}
-      aria-label={t("openAd", { title: ad.title })}
       onClick={() => void openAd(ad.action)}
     >
       {content}

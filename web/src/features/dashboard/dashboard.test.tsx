@@ -155,9 +155,9 @@ describe("the ads", () => {
       },
     });
     renderDashboard("private");
-    await user.click(await screen.findByRole("button", { name: "Open Offer" }));
+    await user.click(await screen.findByRole("button", { name: /^Offer/ }));
     expect(openAddress).toHaveBeenCalledWith("https://s.example/o");
-    expect(screen.queryByRole("button", { name: "Open Trap" })).toBeNull();
+    expect(screen.queryByRole("button", { name: /^Trap/ })).toBeNull();
     await user.click(screen.getByText("Trap"));
     expect(openAddress).toHaveBeenCalledTimes(1);
     expect(screen.queryByText("Your whole week at a glance")).toBeNull();

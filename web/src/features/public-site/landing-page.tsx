@@ -196,7 +196,7 @@ export function LandingPage() {
 
       <section className="mx-auto mb-16 grid max-w-4xl justify-items-center gap-4 rounded-2xl bg-primary px-6 py-12 text-center text-primary-foreground">
         <h2 className="text-2xl font-semibold">{t("closingTitle")}</h2>
-        <p className="max-w-xl opacity-90">{t("closingText")}</p>
+        <p className="max-w-xl">{t("closingText")}</p>
         <Button asChild variant="secondary" size="lg">
           <Link href={`/${locale}/contact/`}>{t("getStarted")}</Link>
         </Button>

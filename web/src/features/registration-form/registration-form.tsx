@@ -144,7 +144,7 @@ function RegistrationFormBody({ userType, cardRole, schoolTypes }: Omit<Registra
               <DetailsStep form={form} kind={kind} />
             )}
             {missing.length > 0 && (
-              <p role="status" className="text-sm text-warning-foreground text-amber-600">
+              <p role="status" className="text-sm text-warning">
                 {t("missingFields")}: {missing.map(labelOf).join(", ")}
               </p>
             )}

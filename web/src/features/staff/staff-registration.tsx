@@ -160,7 +160,7 @@ export function StaffRegistration() {
               </Labelled>
             </div>
             {missing.length > 0 && (
-              <p role="status" className="text-sm text-amber-600">
+              <p role="status" className="text-sm text-warning">
                 {t("missingFields")}: {missing.map((field) => t(requiredLabel[field])).join(", ")}
               </p>
             )}

@@ -60,6 +60,7 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
   // Set the moment a payment is sent and cleared when it settles, so a second click or Enter in
   // between sends nothing, before React has even re-rendered the disabled button.
   const sending = useRef(false);
+  const formRef = useRef<HTMLFormElement>(null);
 
   const chooseStudent = useCallback(
     (student: PaymentStudent | null) =>
@@ -138,6 +139,7 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
 
       <Card className="p-6">
         <form
+          ref={formRef}
           noValidate
           className="grid gap-6"
           onSubmit={(event) => {
@@ -201,7 +203,18 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
         </form>
       </Card>
 
-      <ReceiptDetailsDialog receipt={receipt} open={receipt !== null} onClose={() => setReceipt(null)} />
+      <ReceiptDetailsDialog
+        receipt={receipt}
+        open={receipt !== null}
+        onClose={() => setReceipt(null)}
+        // The form has been emptied for the next payment: the focus goes to its first field.
+        onCloseAutoFocus={(event) => {
+          const first = formRef.current?.querySelector<HTMLElement>("input:not(:disabled)");
+          if (!first) return;
+          event.preventDefault();
+          first.focus();
+        }}
+      />
     </div>
   );
 }
