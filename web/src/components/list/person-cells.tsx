@@ -39,14 +39,21 @@ export function NameCell({ name, last, username, picture, subtitle, image }: Nam
           {initialsOf(name, last)}
         </span>
       )}
-      <div className="min-w-0">
-        <p className="truncate font-medium">{fullName}</p>
+      {/* A table sizes its columns to their content: the bound lets a very long name truncate. */}
+      <div className="min-w-0 max-w-64">
+        <p className="truncate font-medium" title={fullName}>
+          {fullName}
+        </p>
         {username ? (
           <p className="truncate text-xs text-muted-foreground" dir="ltr">
             @{username}
           </p>
         ) : null}
-        {subtitle ? <p className="truncate text-xs text-muted-foreground">{subtitle}</p> : null}
+        {subtitle ? (
+          <p className="truncate text-xs text-muted-foreground" title={subtitle}>
+            {subtitle}
+          </p>
+        ) : null}
       </div>
     </div>
   );
