@@ -264,6 +264,9 @@ describe("every printout writes the school's texts as text", () => {
         await kelto.waitFor(`document.querySelector("tbody tr td:nth-child(3)")`);
         await openFirstRow();
         await page().waitShown("heading", "Receipt Details");
+        // The dialog grows as the receipt arrives: its button is pressed once it stands still.
+        await kelto.waitFor(`document.querySelector('[data-testid="receipt-details"]')`, 20_000);
+        await kelto.settle(settled);
         await pressButton("Print Receipt");
       },
     ],
