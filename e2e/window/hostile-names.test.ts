@@ -114,9 +114,14 @@ const layoutProblems = `
     const y = box.top + box.height / 2;
     if (y < 0 || y >= innerHeight) continue;
     const hit = document.elementFromPoint(x, y);
-    // The page's sticky bars cover what scrolls under them, as they should.
+    // The page's bars, and a table's sticky column, cover what scrolls under them, as they should.
     const bars = "[data-sonner-toaster], header, nav";
-    if (!hit || control.contains(hit) || hit.contains(control) || hit.closest(bars)) continue;
+    const sticky = (element) => {
+      for (let each = element; each; each = each.parentElement)
+        if (getComputedStyle(each).position === "sticky") return true;
+      return false;
+    };
+    if (!hit || control.contains(hit) || hit.contains(control) || hit.closest(bars) || sticky(hit)) continue;
     if (scope === document && control.closest(bars)) continue;
     found.push("the control '" + name(control) + "' is covered by " + hit.localName + " '" + (hit.textContent ?? "").trim().slice(0, 40) + "'");
   }
@@ -381,6 +386,54 @@ describe("the dialogs and drawers that show the school's texts stay usable", () 
       await kelto.settle(settled);
       await kelto.screenshot(`hostile-dialog-${name.replaceAll(/\W+/g, "-")}`);
       expect(await problemsHere(), name).toEqual([]);
+    },
+    120_000,
+  );
+});
+
+describe("in a school of groups, the group's sheets print its texts as text", () => {
+  // A training centre: groups of subjects, which take payments.
+  const grouped = { email: demoSchools[3]?.email ?? "", password: demoPassword };
+  let groups: HostileSchool;
+
+  beforeAll(async () => {
+    groups = makeSchoolHostile(sandbox.database, grouped.email);
+    await kelto.run("localStorage.clear();");
+    await visit(kelto, "/en/login/");
+    await signIn(kelto, grouped);
+  }, 60_000);
+
+  test("the group's page in Arabic stays usable", async () => {
+    await show(`/ar/u/classes/class/?_id=${groups.groupId}&type=group`);
+    await kelto.screenshot("hostile-grouped-group-page");
+    expect(await problemsHere()).toEqual([]);
+  });
+
+  const cases: [string, () => string, () => Promise<void>][] = [
+    [
+      "a semester transcript",
+      () => `/en/u/students/student/?_id=${groups.groupStudentId}&tab=grades`,
+      () => controls(kelto).click("button", /^1st (Semester|Trimester)$/),
+    ],
+    [
+      "the group's marks sheet",
+      () => `/ar/u/classes/class/?_id=${groups.groupId}&type=group&tab=marks`,
+      () => controls(kelto).click("button", "طباعة"),
+    ],
+  ];
+
+  test.each(cases)(
+    "%s",
+    async (name, route, press) => {
+      await show(route());
+      const printout = await printed(press);
+      await kelto.screenshot(`hostile-grouped-${name.replaceAll(/\W+/g, "-")}`);
+      expect(printout.problems, name).toEqual([]);
+      expect(
+        [hostileAll, ...hostileTexts].some((text) => printout.text.includes(text)),
+        name,
+      ).toBe(true);
+      expect(await problemsHere()).toEqual([]);
     },
     120_000,
   );

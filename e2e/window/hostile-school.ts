@@ -56,6 +56,9 @@ export interface HostileSchool {
   readonly classroomId: string;
   readonly postsClassroomId: string;
   readonly eventId: string;
+  /** In a school of groups: the group with the most marks, and a student of it. */
+  readonly groupId?: string;
+  readonly groupStudentId?: string;
 }
 
 /** Rewrites the texts of the school that signs in as `email`; gives ids to open its pages with. */
@@ -106,7 +109,16 @@ export function makeSchoolHostile(databasePath: string, email: string): HostileS
     };
     const person = (kind: string) =>
       `SELECT id FROM people WHERE school_id = ? AND kind = '${kind}' AND left_at IS NULL ORDER BY id LIMIT 1`;
+    const group = db
+      .prepare<[string], { groupId: string; studentId: string }>(
+        `SELECT e.group_id AS groupId, e.student_id AS studentId FROM enrolments e
+         WHERE e.school_id = ? AND e.group_id IS NOT NULL
+         ORDER BY (SELECT COUNT(*) FROM marks m JOIN classrooms c ON c.id = m.classroom_id
+           WHERE c.group_id = e.group_id) DESC, e.student_id LIMIT 1`,
+      )
+      .get(schoolId);
     return {
+      ...(group === undefined ? {} : { groupId: group.groupId, groupStudentId: group.studentId }),
       studentId: one(
         `SELECT p.id FROM people p WHERE p.school_id = ? AND p.kind = 'student' AND p.left_at IS NULL
          ORDER BY (SELECT COUNT(*) FROM attendances a WHERE a.student_id = p.id AND a.is_present = 0) DESC, p.id LIMIT 1`,
