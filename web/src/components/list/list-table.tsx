@@ -272,7 +272,10 @@ export function ListTable<Row extends RowData>(props: ListTableProps<Row>) {
                   ) : null}
                   {row.getAllCells().map((cell) => (
                     <TableCell key={cell.id}>
-                      <table.FlexRender cell={cell} />
+                      {/* The columns size to their content: a bound keeps one long name from widening the table. */}
+                      <div className="max-w-80">
+                        <table.FlexRender cell={cell} />
+                      </div>
                     </TableCell>
                   ))}
                   {withActions ? (

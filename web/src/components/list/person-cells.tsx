@@ -39,9 +39,10 @@ export function NameCell({ name, last, username, picture, subtitle, image }: Nam
           {initialsOf(name, last)}
         </span>
       )}
-      <div className="min-w-0">
+      {/* A table sizes its columns to their content: the bound lets a very long name truncate. */}
+      <div className="min-w-0 max-w-64">
         {/* A Latin name on a right-to-left page keeps its beginning when it is cut short. */}
-        <p className="truncate font-medium" dir="auto">
+        <p className="truncate font-medium" dir="auto" title={fullName}>
           {fullName}
         </p>
         {username ? (
@@ -49,7 +50,11 @@ export function NameCell({ name, last, username, picture, subtitle, image }: Nam
             @{username}
           </p>
         ) : null}
-        {subtitle ? <p className="truncate text-xs text-muted-foreground">{subtitle}</p> : null}
+        {subtitle ? (
+          <p className="truncate text-xs text-muted-foreground" title={subtitle}>
+            {subtitle}
+          </p>
+        ) : null}
       </div>
     </div>
   );

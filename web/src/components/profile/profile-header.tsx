@@ -39,7 +39,9 @@ export function ProfileHeader({ name, last, picture, subtitle, badges, actions }
       />
       <div className="flex min-w-0 flex-1 flex-col gap-1">
         <div className="flex flex-wrap items-center gap-2">
-          <span className="truncate text-lg font-semibold [unicode-bidi:plaintext]">{full}</span>
+          <span className="truncate text-lg font-semibold [unicode-bidi:plaintext]" title={full}>
+            {full}
+          </span>
           {badges}
         </div>
         {subtitle ? <div className="text-sm text-muted-foreground">{subtitle}</div> : null}

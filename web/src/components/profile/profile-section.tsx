@@ -52,11 +52,12 @@ export function ProfileFact({
   const empty = children === undefined || children === null || children === "";
   return (
     <div className="flex flex-col gap-1 px-4 py-3 sm:flex-row sm:items-center sm:justify-between sm:gap-6">
-      <dt className="min-w-0">
+      {/* Beside a very long value the label keeps up to half the row, rather than a letter a line. */}
+      <dt className="min-w-0 sm:max-w-1/2 sm:shrink-0">
         <span className="text-sm font-medium">{label}</span>
         {description ? <p className="text-xs text-muted-foreground">{description}</p> : null}
       </dt>
-      <dd className="text-sm text-foreground sm:text-end [unicode-bidi:plaintext]">
+      <dd className="min-w-0 text-sm text-foreground sm:text-end [unicode-bidi:plaintext]">
         {empty ? "—" : children}
       </dd>
     </div>

@@ -122,13 +122,13 @@ export function ReceiptDetailsDialog({
             <dl className="grid grid-cols-2 gap-3 rounded-lg border p-3 text-sm">
               <div className="min-w-0">
                 <dt className="text-xs text-muted-foreground">{texts.sender}</dt>
-                <dd className="font-medium break-words" data-field="sender">
+                <dd className="font-medium wrap-anywhere" data-field="sender">
                   <bdi>{view.sender}</bdi>
                 </dd>
               </div>
               <div className="min-w-0 text-end">
                 <dt className="text-xs text-muted-foreground">{texts.receiver}</dt>
-                <dd className="font-medium break-words" data-field="receiver">
+                <dd className="font-medium wrap-anywhere" data-field="receiver">
                   <bdi>{view.receiver}</bdi>
                 </dd>
               </div>
@@ -138,7 +138,7 @@ export function ReceiptDetailsDialog({
               {view.rows.map((row) => (
                 <div key={row.label} className="flex items-start justify-between gap-4 py-1.5">
                   <dt className="shrink-0 text-muted-foreground">{row.label}</dt>
-                  <dd className="text-end font-medium break-words">
+                  <dd className="text-end font-medium wrap-anywhere">
                     <bdi>{row.value}</bdi>
                   </dd>
                 </div>
@@ -148,7 +148,7 @@ export function ReceiptDetailsDialog({
             {view.note ? (
               <div className="rounded-lg bg-muted p-3 text-sm">
                 <p className="text-xs text-muted-foreground">{texts.note}</p>
-                <p className="break-words whitespace-pre-line">{view.note}</p>
+                <p className="wrap-anywhere whitespace-pre-line">{view.note}</p>
               </div>
             ) : null}
 

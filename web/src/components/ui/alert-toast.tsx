@@ -40,7 +40,7 @@ export function AlertToast({ status, message, onDismiss }: AlertToastProps) {
       <span className={cn("flex size-7 shrink-0 items-center justify-center rounded-full", tone)}>
         <Icon className="size-4" aria-hidden />
       </span>
-      <p className="min-w-0 flex-1 self-center break-words">{message}</p>
+      <p className="min-w-0 flex-1 self-center wrap-anywhere">{message}</p>
       <button
         type="button"
         onClick={onDismiss}

@@ -64,7 +64,7 @@ export function AccountSwitcher({
         {collapsed ? null : (
           <>
             <span className="flex min-w-0 flex-1 flex-col items-start gap-1">
-              <span dir="auto" className="max-w-full truncate text-sm font-semibold">
+              <span dir="auto" className="max-w-full truncate text-sm font-semibold" title={name}>
                 {name}
               </span>
               <TypeBadge account={session} />
@@ -94,7 +94,7 @@ export function AccountSwitcher({
               />
               <span className="flex min-w-0 flex-1 flex-col gap-1">
                 <span className="flex items-center gap-2">
-                  <span dir="auto" className="truncate font-medium">
+                  <span dir="auto" className="truncate font-medium" title={accountName}>
                     {accountName}
                   </span>
                   {current ? (

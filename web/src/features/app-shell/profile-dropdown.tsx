@@ -59,7 +59,7 @@ export function ProfileDropdown() {
             />
           </span>
           <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-            <span dir="auto" className="max-w-full self-start truncate text-sm font-semibold">
+            <span dir="auto" className="max-w-full self-start truncate text-sm font-semibold" title={name}>
               {name}
             </span>
             {session?.username ? (

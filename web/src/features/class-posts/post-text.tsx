@@ -8,7 +8,7 @@ export function PostText({ content, className }: { content: string; className?: 
   const pieces = useMemo(() => contentPieces(content), [content]);
   return (
     // Each text takes its own direction: a French post reads left to right on an Arabic page.
-    <p dir="auto" className={className ?? "whitespace-pre-wrap break-words text-sm leading-relaxed"}>
+    <p dir="auto" className={className ?? "whitespace-pre-wrap wrap-anywhere text-sm leading-relaxed"}>
       {pieces.map((piece, index) => {
         const key = `${index}:${piece.kind}`;
         switch (piece.kind) {

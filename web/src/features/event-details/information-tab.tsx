@@ -211,7 +211,7 @@ function Rate({ value, label }: { value: number; label: string }) {
   return (
     <div className="flex items-center gap-2">
       <Progress value={value} aria-label={label} />
-      <span className="text-xs tabular-nums text-muted-foreground">{label}</span>
+      <span className="shrink-0 text-xs whitespace-nowrap tabular-nums text-muted-foreground">{label}</span>
     </div>
   );
 }

@@ -81,7 +81,7 @@ export function MessageBubble({
               </Button>
             </form>
           ) : message.content !== "" ? (
-            <p dir="auto" className="text-start break-words whitespace-pre-wrap">
+            <p dir="auto" className="text-start wrap-anywhere whitespace-pre-wrap">
               {message.content}
             </p>
           ) : null}

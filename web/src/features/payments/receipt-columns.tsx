@@ -87,7 +87,10 @@ export function receiptColumns(texts: ReceiptColumnTexts, locale: AppLocale): Li
               <div className="font-medium tabular-nums">
                 <bdi>{shortId(receipt._id)}</bdi>
               </div>
-              <div className="truncate text-xs text-muted-foreground">
+              <div
+                className="truncate text-xs text-muted-foreground"
+                title={transactionLine(receipt, texts.receipt)}
+              >
                 {transactionLine(receipt, texts.receipt)}
               </div>
             </div>
