@@ -1,6 +1,6 @@
 import { randomInt } from "node:crypto";
 import type { StatItem, StudentPaymentStatus, StudentRow } from "@kelto/contract";
-import { and, desc, eq, inArray, isNull, or, sql } from "drizzle-orm";
+import { and, desc, eq, inArray, isNull, lt, or, sql } from "drizzle-orm";
 import { enrolmentBalances, roundMoney } from "../database/debts";
 import type { Queries } from "../database/open";
 import { classrooms, enrolments, fees, groups, type PersonRow, people, schools } from "../database/schema";
@@ -48,9 +48,18 @@ export function personMatching(keyword: string) {
   );
 }
 
-/** The school's present students, newest first, whose name, username or contacts hold the keyword. */
-function studentsMatching(db: Queries, schoolId: string, keyword: string): PersonRow[] {
-  return db
+/**
+ * The school's present students, newest first, whose name, username or contacts hold the keyword:
+ * those after the cursor's, and no more than `limit` when given.
+ */
+function studentsMatching(
+  db: Queries,
+  schoolId: string,
+  keyword: string,
+  after?: { createdAt: number; id: string },
+  limit?: number,
+): PersonRow[] {
+  const query = db
     .select()
     .from(people)
     .where(
@@ -59,10 +68,16 @@ function studentsMatching(db: Queries, schoolId: string, keyword: string): Perso
         eq(people.kind, "student"),
         isNull(people.leftAt),
         personMatching(keyword),
+        after === undefined
+          ? undefined
+          : or(
+              lt(people.createdAt, after.createdAt),
+              and(eq(people.createdAt, after.createdAt), lt(people.id, after.id)),
+            ),
       ),
     )
-    .orderBy(desc(people.createdAt), desc(people.id))
-    .all();
+    .orderBy(desc(people.createdAt), desc(people.id));
+  return limit === undefined ? query.all() : query.limit(limit).all();
 }
 
 /**
@@ -214,22 +229,26 @@ export function getStudents({
     after = decodeCursor(pagination.cursor);
     if (after === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   }
-  const matching = studentsMatching(db, schoolId, filters?.keyword ?? "");
+  // Without a status to filter on, the page is known before any standing is worked out: only its
+  // own students' are, and one more student tells whether a next page exists.
+  const wanted = filters?.paymentStatus ?? [];
+  const filtered = wanted.length > 0;
+  const matching = studentsMatching(
+    db,
+    schoolId,
+    filters?.keyword ?? "",
+    after,
+    filtered ? undefined : pagination.numItems + 1,
+  );
   const byId = standings(
     db,
     schoolId,
     charges,
-    matching.map((person) => person.id),
+    (filtered ? matching : matching.slice(0, pagination.numItems)).map((person) => person.id),
   );
-  const wanted = filters?.paymentStatus ?? [];
-  const start = after;
-  const rows = matching.filter(
-    (person) =>
-      (wanted.length === 0 || wanted.includes(byId.get(person.id)?.status ?? "notEnrolled")) &&
-      (start === undefined ||
-        person.createdAt < start.createdAt ||
-        (person.createdAt === start.createdAt && person.id < start.id)),
-  );
+  const rows = filtered
+    ? matching.filter((person) => wanted.includes(byId.get(person.id)?.status ?? "notEnrolled"))
+    : matching;
   const page = rows.slice(0, pagination.numItems);
   const last = page.at(-1);
   const defaultPicture = publicUrl(context.origins.storage, defaultPictureName);
