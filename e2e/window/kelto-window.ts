@@ -69,8 +69,6 @@ export interface KeltoWindow {
   webProcesses(): Promise<number[]>;
   /** The id of the program's own process. */
   programPid(): Promise<number>;
-  /** When the launcher started the program, in epoch milliseconds. */
-  launchedAt(): Promise<number>;
   /** Waits for the program to end and gives its status as a shell tells it (128 + n: signal n). */
   programExit(timeoutMs: number): Promise<number>;
   close(): Promise<void>;
@@ -147,7 +145,6 @@ async function prepareHome(options: LaunchOptions): Promise<string> {
   // A restart's launcher writes these anew.
   await rm(path.join(home, "program.pid"), { force: true });
   await rm(path.join(home, "program.status"), { force: true });
-  await rm(path.join(home, "launched.ms"), { force: true });
   const opener = path.join(home, "bin", "xdg-open");
   const delay = options.openDelaySeconds ?? 0;
   await writeFile(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> "${home}/opened.txt"\nsleep ${delay}\n`, {
@@ -171,8 +168,7 @@ async function writeLauncher(home: string, options: LaunchOptions): Promise<stri
   const command = [...(options.prefix ?? []), executable].map(quoted).join(" ");
   await writeFile(
     launcher,
-    `#!/bin/sh\n${exports.join("")}date +%s%3N > ${quoted(path.join(home, "launched.ms"))}\n` +
-      `${command} "$@" &\n` +
+    `#!/bin/sh\n${exports.join("")}${command} "$@" &\n` +
       `echo $! > ${quoted(path.join(home, "program.pid"))}\n` +
       `wait $!\necho $? > ${quoted(path.join(home, "program.status"))}\n`,
     { mode: 0o755 },
@@ -272,12 +268,6 @@ export async function launchKelto(options: LaunchOptions = {}): Promise<KeltoWin
         "the program's pid",
         15_000,
         async () => Number(await readFile(path.join(home, "program.pid"), "utf8")) || undefined,
-      ),
-    launchedAt: () =>
-      until(
-        "the program's launch",
-        15_000,
-        async () => Number(await readFile(path.join(home, "launched.ms"), "utf8")) || undefined,
       ),
     programExit: (timeoutMs) =>
       until("the program to end", timeoutMs, async () => {

@@ -7,8 +7,8 @@
 //   web view settings on a one-line page: when its first script runs after launch, and the
 //   memory (PSS) of all its processes.
 // - start_to_dashboard and memory: the program signed in to the demo school, launched again and
-//   again on the same data, from launch to the dashboard drawn with the school's figures, and the
-//   PSS of the program and all its web processes there.
+//   again on the same data as the bare window is, without the driver, from launch to the
+//   dashboard drawn with the school's figures, and the PSS of all its processes there.
 // - idle_cpu: signed in, the serial scanner listening, nothing happening: the processor time of
 //   all its processes over a while.
 // - navigate and navigate_large: a click on "Students" in the sidebar to 50 students drawn, in
@@ -17,7 +17,7 @@
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
 import { type ChildProcess, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
@@ -52,38 +52,93 @@ const repo = path.resolve(import.meta.dirname, "../..");
 const executable = process.env.KELTO_TEST_EXECUTABLE ?? path.join(repo, "build/test/kelto-test");
 const bareWindow = path.join(path.dirname(executable), "bench", "bare_window");
 
+/** Where the observer sends the page once the dashboard is drawn, followed by the time. */
+const shownAddress = "https://bench.kelto.invalid/dashboard-shown/";
+
 const pause = (milliseconds: number) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-// Given to the program at document start: notes when the dashboard is first drawn with its data.
+// Given to the program at document start: once the dashboard is drawn with its data, sends the
+// top frame to an outside address, which the program hands to the browser (the stand-in
+// \`xdg-open\` of the home folder writes it down) while the page stays where it is.
 const dashboardObserver = `(() => {
   if (window.top !== window) return;
   const observer = new MutationObserver(() => {
     if (!${dashboardShown}) return;
     observer.disconnect();
-    requestAnimationFrame(() => { window.__dashboardShownAt = Date.now(); });
+    requestAnimationFrame(() => { location.href = "${shownAddress}" + Date.now(); });
   });
   observer.observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 })();`;
 
-/** One launch of the bare window: when its first script ran, and what its processes take then. */
-async function bareLaunch(scratch: string): Promise<{ firstScriptMs: number; pss: number }> {
-  const home = await mkdtemp(path.join(scratch, "bare-"));
-  const environment = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: path.join(home, "data"),
-    XDG_CACHE_HOME: path.join(home, "cache"),
-    XDG_CONFIG_HOME: path.join(home, "config"),
-  };
-  const launched = Date.now();
-  const child: ChildProcess = spawn(bareWindow, [], {
-    env: environment,
+/**
+ * Starts `program` as a user would, without the driver: a home folder of its own (the layout
+ * that launchKelto gives the program, so that a session signed in there is found) with a
+ * stand-in browser that writes down what it is handed in opened.txt.
+ */
+async function launchDirectly(program: string, args: string[], home: string): Promise<ChildProcess> {
+  await mkdir(path.join(home, "bin"), { recursive: true });
+  await rm(path.join(home, "opened.txt"), { force: true });
+  await writeFile(
+    path.join(home, "bin", "xdg-open"),
+    `#!/bin/sh\nprintf '%s\\n' "$1" >> "${home}/opened.txt"\n`,
+    {
+      mode: 0o755,
+    },
+  );
+  return spawn(program, args, {
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: path.join(home, "data"),
+      XDG_CACHE_HOME: path.join(home, "cache"),
+      XDG_CONFIG_HOME: path.join(home, "config"),
+      PATH: `${path.join(home, "bin")}:${process.env.PATH ?? ""}`,
+    },
     stdio: ["ignore", "pipe", "inherit"],
   });
+}
+
+/** Ends a window started by `launchDirectly` and every process it started. */
+async function endDirectLaunch(child: ChildProcess): Promise<void> {
+  if (child.pid === undefined) return;
+  for (const pid of (await processTree(child.pid)).reverse()) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch {
+      // Already gone.
+    }
+  }
+}
+
+/** What a window launched directly reports: the time it printed or handed over, and its memory then. */
+async function measureLaunch(
+  child: ChildProcess,
+  launched: number,
+  reported: Promise<number>,
+): Promise<{ ms: number; pss: number }> {
+  const ended = once(child, "exit").then(() => {
+    throw new Error("the window ended before it reported");
+  });
+  let timer: NodeJS.Timeout | undefined;
+  const late = new Promise<never>((_, reject) => {
+    timer = setTimeout(() => reject(new Error("the window did not report within 60 s")), 60_000);
+  });
   try {
-    const ended = once(child, "exit").then(() => {
-      throw new Error("the bare window ended before its first script");
-    });
+    const at = await Promise.race([reported, ended, late]);
+    await pause(SETTLE_MS);
+    if (child.pid === undefined) throw new Error("the window has no pid");
+    return { ms: at - launched, pss: await pssBytes(await processTree(child.pid)) };
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+/** One launch of the bare window: when its first script ran, and what its processes take then. */
+async function bareLaunch(scratch: string): Promise<{ ms: number; pss: number }> {
+  const home = await mkdtemp(path.join(scratch, "bare-"));
+  const launched = Date.now();
+  const child = await launchDirectly(bareWindow, [], home);
+  try {
     const lines = createInterface({ input: child.stdout as NodeJS.ReadableStream });
     const first = new Promise<number>((resolve) =>
       lines.on("line", (line) => {
@@ -91,45 +146,59 @@ async function bareLaunch(scratch: string): Promise<{ firstScriptMs: number; pss
         if (word === "first-script") resolve(Number(at));
       }),
     );
-    const ran = await Promise.race([first, ended]);
-    await pause(SETTLE_MS);
-    if (child.pid === undefined) throw new Error("the bare window has no pid");
-    return { firstScriptMs: ran - launched, pss: await pssBytes(await processTree(child.pid)) };
+    return await measureLaunch(child, launched, first);
   } finally {
-    child.kill("SIGKILL");
+    await endDirectLaunch(child);
     await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
 /** One launch of the signed-in program whose data is in `home`, to its dashboard drawn. */
-async function programLaunch(home: string, observer: string): Promise<{ startMs: number; pss: number }> {
-  const kelto = await launchKelto({ home, arguments: [`--observer-script=${observer}`] });
+async function programLaunch(home: string, observer: string): Promise<{ ms: number; pss: number }> {
+  const launched = Date.now();
+  const child = await launchDirectly(executable, [`--observer-script=${observer}`], home);
+  child.stdout?.resume();
   try {
-    await kelto.waitFor("window.__dashboardShownAt", 60_000);
-    const shown = await kelto.run<number>("return window.__dashboardShownAt;");
-    const startMs = shown - (await kelto.launchedAt());
-    await pause(SETTLE_MS);
-    return { startMs, pss: await pssBytes(await processTree(await kelto.programPid())) };
+    const shown = (async () => {
+      for (;;) {
+        const opened = await readFile(path.join(home, "opened.txt"), "utf8").catch(() => "");
+        const line = opened.split("\n").find((text) => text.startsWith(shownAddress));
+        if (line !== undefined) return Number(line.slice(shownAddress.length));
+        await pause(20);
+      }
+    })();
+    return await measureLaunch(child, launched, shown);
   } finally {
-    await kelto.close();
+    await endDirectLaunch(child);
   }
 }
 
-/** Median milliseconds from a sidebar click on "Students" to 50 students drawn, after an untimed round. */
-async function navigations(kelto: KeltoWindow): Promise<number> {
+/**
+ * Median milliseconds from a sidebar click on "Students" to 50 students drawn, after an untimed
+ * round, and how many times a full load of the page cut a round short (that round is done again).
+ */
+async function navigations(kelto: KeltoWindow): Promise<{ ms: number; fullLoads: number }> {
+  let fullLoads = 0;
+  const attempt = async (label: string, condition: string) => {
+    for (;;) {
+      try {
+        return await clickAndWait(kelto, label, condition);
+      } catch (error) {
+        if (!String(error).includes("unload") || ++fullLoads > 3) throw error;
+        await kelto.waitFor(`document.readyState === "complete" && ${pageHydrated}`, 60_000);
+        await kelto.waitFor(dashboardShown, 60_000);
+      }
+    }
+  };
   await kelto.waitFor(dashboardShown, 60_000);
-  // The untimed round may meet the full load that a first sign-in on this computer ends with.
-  await clickAndWait(kelto, "Students", studentsShown).catch(async () => {
-    await kelto.waitFor(`document.readyState === "complete" && ${pageHydrated}`, 60_000);
-  });
-  await clickAndWait(kelto, "Dashboard", dashboardShown);
+  await attempt("Students", studentsShown);
+  await attempt("Dashboard", dashboardShown);
   const times: number[] = [];
   for (let round = 0; round < NAVIGATIONS; round++) {
-    const students = await clickAndWait(kelto, "Students", studentsShown);
-    times.push(students);
-    await clickAndWait(kelto, "Dashboard", dashboardShown);
+    times.push(await attempt("Students", studentsShown));
+    await attempt("Dashboard", dashboardShown);
   }
-  return median(times);
+  return { ms: median(times), fullLoads };
 }
 
 /** The sandbox's median time for the page of students that the list asks for first. */
@@ -155,7 +224,7 @@ async function main(out: string) {
   try {
     const bare = [];
     for (let launch = 0; launch < LAUNCHES; launch++) bare.push(await bareLaunch(scratch));
-    const bareStart = median(bare.map(({ firstScriptMs }) => firstScriptMs));
+    const bareStart = median(bare.map(({ ms }) => ms));
     const barePss = median(bare.map(({ pss }) => pss));
     console.log("bare window:", JSON.stringify(bare));
 
@@ -169,7 +238,7 @@ async function main(out: string) {
     await writeFile(observer, dashboardObserver);
     const launches = [];
     for (let launch = 0; launch < LAUNCHES; launch++) launches.push(await programLaunch(home, observer));
-    const start = median(launches.map(({ startMs }) => startMs));
+    const start = median(launches.map(({ ms }) => ms));
     const pss = median(launches.map(({ pss }) => pss));
     console.log("launches:", JSON.stringify(launches));
 
@@ -184,7 +253,7 @@ async function main(out: string) {
     await pause(IDLE_MS);
     const idlePercent = (((await cpuSeconds(program)) - before) / (IDLE_MS / 1000)) * 100;
     const navigate = await navigations(kelto);
-    console.log("idle:", idlePercent, "navigate:", navigate);
+    console.log("idle:", idlePercent, "navigate:", JSON.stringify(navigate));
     await kelto.close();
     kelto = undefined;
     const reply = await studentsReply(token);
@@ -202,8 +271,8 @@ async function main(out: string) {
       start_to_dashboard: { ms: start, ratio: start / bareStart },
       memory: { mb: pss / MB, ratio: pss / barePss },
       idle_cpu: { percent: idlePercent },
-      navigate: { ms: navigate, sandbox_ms: reply, over_ms: navigate - reply },
-      navigate_large: { ms: navigateLarge, sandbox_ms: largeReply, ratio: navigateLarge / navigate },
+      navigate: { ...navigate, sandbox_ms: reply, over_ms: navigate.ms - reply },
+      navigate_large: { ...navigateLarge, sandbox_ms: largeReply, ratio: navigateLarge.ms / navigate.ms },
     };
     await writeFile(out, `${JSON.stringify(results, null, 2)}\n`);
     console.log(JSON.stringify(results));
