@@ -96,6 +96,9 @@ export const dashboardShown = `(() => {
   return [...document.querySelectorAll('[aria-busy="false"]')].some((block) => /[1-9]/.test(block.textContent));
 })()`;
 
+// True in the page once the dashboard is there and its blocks have loaded, whatever they hold.
+export const dashboardLoaded = `/\\/u\\/dashboard\\/?$/.test(location.pathname) && !document.querySelector('[data-slot="skeleton"]')`;
+
 // Clicks the sidebar's link named args[0] and gives the milliseconds until `condition` holds and
 // is drawn. The condition is written into the script: the page's policy allows no eval.
 const clickAndWaitInPage = (condition: string) => `

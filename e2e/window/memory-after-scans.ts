@@ -13,7 +13,14 @@ import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
-import { clickAndWait, processTree, pssBytes, runFigures, studentsShown } from "./bench-measures";
+import {
+  clickAndWait,
+  dashboardLoaded,
+  processTree,
+  pssBytes,
+  runFigures,
+  studentsShown,
+} from "./bench-measures";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn } from "./pages";
 import { startWindowSandbox } from "./sandbox-process";
@@ -27,7 +34,6 @@ const MB = 2 ** 20;
 
 // Each navigation waits for the page it goes to: the students drawn, or the dashboard loaded
 // (the scan dialog, busy over it, does not count).
-const dashboardLoaded = `/\\/u\\/dashboard\\/?$/.test(location.pathname) && !document.querySelector('[data-slot="skeleton"]')`;
 const destinations = [
   { label: "Students", shown: studentsShown },
   { label: "Dashboard", shown: dashboardLoaded },

@@ -26,6 +26,7 @@ import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-
 import {
   clickAndWait,
   cpuSeconds,
+  dashboardLoaded,
   dashboardShown,
   directCaller,
   median,
@@ -175,22 +176,32 @@ async function programLaunch(home: string, observer: string): Promise<{ ms: numb
 
 /**
  * Median milliseconds from a sidebar click on "Students" to 50 students drawn, after an untimed
- * round, and how many times a full load of the page cut a round short (that round is done again).
+ * round. Each round goes back to the dashboard and waits for its figures, so that the next click
+ * does not queue behind them; `fullLoads` counts the rounds a full load of the page cut short
+ * (done again), `slowDashboards` the dashboards whose figures had not come within the script's
+ * time (the next round then starts anyway).
  */
-async function navigations(kelto: KeltoWindow): Promise<{ ms: number; fullLoads: number }> {
+async function navigations(
+  kelto: KeltoWindow,
+): Promise<{ ms: number; fullLoads: number; slowDashboards: number }> {
   let fullLoads = 0;
+  let slowDashboards = 0;
   const attempt = async (label: string, condition: string) => {
     for (;;) {
       try {
         return await clickAndWait(kelto, label, condition);
       } catch (error) {
-        if (!String(error).includes("unload") || ++fullLoads > 3) throw error;
-        await kelto.waitFor(`document.readyState === "complete" && ${pageHydrated}`, 60_000);
-        await kelto.waitFor(dashboardShown, 60_000);
+        if (String(error).includes("unload") && ++fullLoads <= 3) {
+          await kelto.waitFor(`document.readyState === "complete" && ${pageHydrated}`, 60_000);
+        } else if (label === "Dashboard" && !String(error).includes("unload")) {
+          slowDashboards++;
+          await kelto.waitFor(dashboardLoaded, 60_000);
+          return 0;
+        } else throw error;
       }
     }
   };
-  await kelto.waitFor(dashboardShown, 60_000);
+  await kelto.waitFor(dashboardLoaded, 60_000);
   await attempt("Students", studentsShown);
   await attempt("Dashboard", dashboardShown);
   const times: number[] = [];
@@ -198,7 +209,7 @@ async function navigations(kelto: KeltoWindow): Promise<{ ms: number; fullLoads:
     times.push(await attempt("Students", studentsShown));
     await attempt("Dashboard", dashboardShown);
   }
-  return { ms: median(times), fullLoads };
+  return { ms: median(times), fullLoads, slowDashboards };
 }
 
 /** The sandbox's median time for the page of students that the list asks for first. */
