@@ -201,7 +201,11 @@ async function navigations(
       }
     }
   };
-  await kelto.waitFor(dashboardLoaded, 60_000);
+  // The shell's links come after the stored session is found.
+  await kelto.waitFor(
+    `${dashboardLoaded} && [...document.querySelectorAll("a")].some((link) => link.textContent.trim() === "Students")`,
+    60_000,
+  );
   await attempt("Students", studentsShown);
   await attempt("Dashboard", dashboardShown);
   const times: number[] = [];
