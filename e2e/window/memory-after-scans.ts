@@ -3,8 +3,8 @@
 //   tsx e2e/window/memory-after-scans.ts <results.json>
 //
 // The program signed in to the demo school with the serial scanner listening takes SCANS cards in
-// ROUNDS bursts, and the user moves between the students and the dashboard NAVIGATIONS times
-// meanwhile. After each round, once every card of it is marked and the window is left alone for a
+// ROUNDS bursts; after each burst is marked, the user moves between the students and the
+// dashboard (NAVIGATIONS times in all). After each round, once the window is left alone for a
 // moment, the PSS of the program and all its web processes is read: the figure is the last
 // reading over the first (after a tenth of the work). A card lost, doubled or marked out of order
 // fails the script.
@@ -62,16 +62,18 @@ async function main(out: string) {
       const cards = students.slice(round * perRound, (round + 1) * perRound);
       const ids = cards.map((student) => student.id);
       for (const student of cards) serial.scan(`${cardPrefix}${student.cardKey}`);
-      for (let turn = 0; turn < NAVIGATIONS / ROUNDS; turn++) {
-        const destination = destinations[navigation++ % destinations.length];
-        if (destination) await clickAndWait(kelto, destination.label, destination.shown);
-      }
       const deadline = Date.now() + 300_000;
       while (school.markedInOrder(ids).length < ids.length && Date.now() < deadline)
         await new Promise((resolve) => setTimeout(resolve, 250));
       const marked = school.markedInOrder(ids);
       if (marked.length !== ids.length || marked.some((id, index) => id !== ids[index]))
         faults.push(`round ${round + 1}: ${marked.length} of ${ids.length} cards marked, or out of order`);
+      // Then the pages, once the burst is through: a page busy with a queue of 200 scans leaves
+      // the driver's requests unanswered (the burst during navigation is scan-to-result's).
+      for (let turn = 0; turn < NAVIGATIONS / ROUNDS; turn++) {
+        const destination = destinations[navigation++ % destinations.length];
+        if (destination) await clickAndWait(kelto, destination.label, destination.shown);
+      }
       await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
       readings.push(await pssBytes(await processTree(program)));
     }
