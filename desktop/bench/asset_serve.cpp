@@ -54,7 +54,13 @@ void decode(benchmark::State& state, bool pages_only) {
     const auto& table = embedded_assets();
     const auto entries = entries_where(pages_only);
     std::int64_t bytes = 0;
-    for (const auto* entry : entries) bytes += static_cast<std::int64_t>(entry->size);
+    std::uint64_t compressed = 0;
+    for (const auto* entry : entries) {
+        bytes += static_cast<std::int64_t>(entry->size);
+        compressed += entry->compressed_size;
+    }
+    // What these files weigh in the executable: the asset_table figure of every asset.
+    state.counters["compressed_bytes"] = static_cast<double>(compressed);
     for (auto _ : state) {
         for (const auto* entry : entries) {
             std::string decoded(entry->size, '\0');

@@ -128,7 +128,7 @@ async function until<T>(what: string, timeoutMs: number, attempt: () => Promise<
 }
 
 /** The processes below `root`, each with its command name, read from /proc. */
-async function descendants(root: number): Promise<{ pid: number; name: string }[]> {
+export async function descendants(root: number): Promise<{ pid: number; name: string }[]> {
   const parents = new Map<number, { parent: number; name: string }>();
   for (const entry of await readdir("/proc")) {
     if (!/^\d+$/.test(entry)) continue;

@@ -41,6 +41,8 @@ export interface SandboxProcessOptions extends SandboxRelease {
   apiOrigin?: string;
   /** A web export for the sandbox to serve on its site host (`--site`). */
   site?: string;
+  /** Also seed the school of 5,000 students (`--large-school`). */
+  largeSchool?: boolean;
 }
 
 export interface WindowSandbox {
@@ -111,6 +113,7 @@ export async function startWindowSandbox(release: SandboxProcessOptions = {}): P
   if (release.latestVersion !== undefined) options.push("--latest-version", release.latestVersion);
   if (release.minimumVersion !== undefined) options.push("--minimum-version", release.minimumVersion);
   if (release.site !== undefined) options.push("--site", release.site);
+  if (release.largeSchool === true) options.push("--large-school");
   const output: string[] = [];
   let running: ChildProcess | undefined;
   // Where the lines of the latest start begin.

@@ -8,57 +8,19 @@
 // 2. A burst of BURST different cards sent at once while the user moves between pages: every card
 //    must reach the page once and the platform once, in the order sent, or the figure fails.
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
-import { readFileSync } from "node:fs";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
-import { Agent, request } from "node:https";
-import type { LookupFunction } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
+import { type DirectCaller, directCaller, median, runFigures } from "./bench-measures";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn } from "./pages";
-import { apiOrigin, startWindowSandbox } from "./sandbox-process";
+import { startWindowSandbox } from "./sandbox-process";
 import { cardPrefix, openSchoolFixture } from "./school-fixture";
 
 const TIMED = 20;
 const BURST = 500;
 const pages = ["Students", "Dashboard"];
-
-const median = (values: number[]) => {
-  const sorted = [...values].sort((first, second) => first - second);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
-};
-
-// The sandbox's own reply time, asked as the window asks it but over one kept connection.
-const authority = readFileSync(path.resolve(import.meta.dirname, "../../build/sandbox/ca.pem"));
-const loopback: LookupFunction = (_hostname, options, callback) => {
-  if (options.all) callback(null, [{ address: "127.0.0.1", family: 4 }]);
-  else callback(null, "127.0.0.1", 4);
-};
-const kept = new Agent({ keepAlive: true, maxSockets: 1 });
-function scanDirectly(raw: string, token: string): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const outgoing = request(
-      `${apiOrigin}/attendance/scan`,
-      {
-        method: "POST",
-        headers: { "Content-Type": "application/json", locale: "en", Authorization: `Bearer ${token}` },
-        ca: authority,
-        lookup: loopback,
-        agent: kept,
-      },
-      (incoming) => {
-        incoming.resume();
-        incoming.on("end", () =>
-          incoming.statusCode === 200 ? resolve() : reject(new Error(`${incoming.statusCode}`)),
-        );
-      },
-    );
-    outgoing.on("error", reject);
-    outgoing.end(JSON.stringify({ raw }));
-  });
-}
 
 /** Arms the page to note when "Marked present" for `name` is drawn, as `window.__shown`. */
 const armResult = (kelto: KeltoWindow, name: string) =>
@@ -85,6 +47,7 @@ async function main(out: string) {
   const scratch = await mkdtemp(path.join(tmpdir(), "kelto-scan-bench-"));
   const serial = await startUsbScanner("serial");
   let kelto: KeltoWindow | undefined;
+  let direct: DirectCaller | undefined;
   try {
     const timed = school.scannableStudents(2 * TIMED);
     const [first] = timed;
@@ -107,13 +70,12 @@ async function main(out: string) {
       if (!shown.ok) throw new Error(shown.reason);
       inWindow.push(shown.value - sent);
     }
-    await scanDirectly("warm-up", token);
-    const direct: number[] = [];
-    for (const student of timed.slice(TIMED)) {
-      const sent = performance.now();
-      await scanDirectly(`${cardPrefix}${student.cardKey}`, token);
-      direct.push(performance.now() - sent);
-    }
+    // The sandbox's own reply time for the same operation.
+    direct = directCaller(token);
+    await direct.time("/attendance/scan", { raw: "warm-up" });
+    const sandboxTimes: number[] = [];
+    for (const student of timed.slice(TIMED))
+      sandboxTimes.push(await direct.time("/attendance/scan", { raw: `${cardPrefix}${student.cardKey}` }));
 
     // The burst, while the user goes from page to page.
     await kelto.run("window.__scans.length = 0;");
@@ -141,8 +103,8 @@ async function main(out: string) {
 
     const result = {
       window_ms: median(inWindow),
-      sandbox_ms: median(direct),
-      over_ms: median(inWindow) - median(direct),
+      sandbox_ms: median(sandboxTimes),
+      over_ms: median(inWindow) - median(sandboxTimes),
       burst: marked.length,
       faults,
     };
@@ -154,20 +116,9 @@ async function main(out: string) {
     await serial.stop();
     school.close();
     await sandbox.close();
-    kept.destroy();
+    direct?.close();
     await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
-const [out] = process.argv.slice(2);
-if (!out) {
-  console.error("usage: scan-to-result.ts <results.json>");
-  process.exit(2);
-}
-main(out).then(
-  () => process.exit(0),
-  (error) => {
-    console.error(error instanceof Error ? error.message : error);
-    process.exit(1);
-  },
-);
+runFigures("scan-to-result.ts", main);

@@ -1,4 +1,4 @@
-import { and, desc, eq, isNull } from "drizzle-orm";
+import { and, desc, eq, isNull, lt, or } from "drizzle-orm";
 import type { Queries } from "../database/open";
 import { type PersonKind, type PersonRow, people } from "../database/schema";
 import type { Locale } from "../messages";
@@ -6,9 +6,19 @@ import { decodeCursor, encodeCursor } from "./notifications";
 import { nameOrContactHolds } from "./person-search";
 import { schoolTexts } from "./school-texts";
 
-/** The school's present people of one kind matching the keyword, newest first. */
-export function presentPeople(db: Queries, schoolId: string, kind: PersonKind, keyword = ""): PersonRow[] {
-  return db
+/**
+ * The school's present people of one kind matching the keyword, newest first: those after the
+ * cursor's position when given, and no more than `limit`.
+ */
+export function presentPeople(
+  db: Queries,
+  schoolId: string,
+  kind: PersonKind,
+  keyword = "",
+  after?: Positioned,
+  limit?: number,
+): PersonRow[] {
+  const query = db
     .select()
     .from(people)
     .where(
@@ -17,10 +27,16 @@ export function presentPeople(db: Queries, schoolId: string, kind: PersonKind, k
         eq(people.kind, kind),
         isNull(people.leftAt),
         nameOrContactHolds(keyword),
+        after === undefined
+          ? undefined
+          : or(
+              lt(people.createdAt, after.createdAt),
+              and(eq(people.createdAt, after.createdAt), lt(people.id, after.id)),
+            ),
       ),
     )
-    .orderBy(desc(people.createdAt), desc(people.id))
-    .all();
+    .orderBy(desc(people.createdAt), desc(people.id));
+  return (limit === undefined ? query : query.limit(limit)).all();
 }
 
 /** One present person of the school of this kind, or undefined for any other id. */

@@ -179,22 +179,27 @@ export function getStudents({
     after = decodeCursor(pagination.cursor);
     if (after === undefined) return { status: "error", message: schoolTexts.cursorInvalid(context.locale) };
   }
-  const matching = presentPeople(db, schoolId, "student", filters?.keyword ?? "");
+  // Without a status to filter on, the page is known before any standing is worked out: only its
+  // own students' are, and one more student tells whether a next page exists.
+  const wanted = filters?.paymentStatus ?? [];
+  const filtered = wanted.length > 0;
+  const matching = presentPeople(
+    db,
+    schoolId,
+    "student",
+    filters?.keyword ?? "",
+    after,
+    filtered ? undefined : pagination.numItems + 1,
+  );
   const byId = standings(
     db,
     schoolId,
     charges,
-    matching.map((person) => person.id),
+    (filtered ? matching : matching.slice(0, pagination.numItems)).map((person) => person.id),
   );
-  const wanted = filters?.paymentStatus ?? [];
-  const start = after;
-  const rows = matching.filter(
-    (person) =>
-      (wanted.length === 0 || wanted.includes(byId.get(person.id)?.status ?? "notEnrolled")) &&
-      (start === undefined ||
-        person.createdAt < start.createdAt ||
-        (person.createdAt === start.createdAt && person.id < start.id)),
-  );
+  const rows = filtered
+    ? matching.filter((person) => wanted.includes(byId.get(person.id)?.status ?? "notEnrolled"))
+    : matching;
   const page = rows.slice(0, pagination.numItems);
   const last = page.at(-1);
   const defaultPicture = publicUrl(context.origins.storage, defaultPictureName);

@@ -1,6 +1,6 @@
 import { and, eq, inArray, sql } from "drizzle-orm";
 import type { Queries } from "./open";
-import { enrolments, receipts } from "./schema";
+import { enrolments } from "./schema";
 
 /** Dinars to the centime, so that sums of receipts compare exactly. */
 export function roundMoney(amount: number): number {
@@ -14,15 +14,12 @@ export function debtOf(totalPrice: number, paid: number): number {
 
 /** Each enrolment of the school's students (all of them, or those named) with what was paid for it. */
 export function enrolmentBalances(db: Queries, schoolId: string, studentIds?: readonly string[]) {
-  const paid = db
-    .select({
-      enrolmentId: receipts.enrolmentId,
-      paid: sql<number>`coalesce(sum(${receipts.value}), 0)`.as("paid"),
-    })
-    .from(receipts)
-    .where(and(eq(receipts.schoolId, schoolId), eq(receipts.type, "broker"), eq(receipts.status, "success")))
-    .groupBy(receipts.enrolmentId)
-    .as("paid");
+  // Summed per enrolment through its index, so that a page of students reads only its own
+  // receipts. Written out by name: a column in a subquery would lose its table.
+  const paid = sql<number>`coalesce((
+    select sum(r.value) from receipts r
+    where r.enrolment_id = "enrolments"."id" and r.school_id = ${schoolId}
+      and r.type = 'broker' and r.status = 'success'), 0)`;
   const rows = db
     .select({
       enrolmentId: enrolments.id,
@@ -30,10 +27,9 @@ export function enrolmentBalances(db: Queries, schoolId: string, studentIds?: re
       classroomId: enrolments.classroomId,
       groupId: enrolments.groupId,
       totalPrice: enrolments.totalPrice,
-      paid: sql<number>`coalesce(${paid.paid}, 0)`,
+      paid,
     })
     .from(enrolments)
-    .leftJoin(paid, eq(paid.enrolmentId, enrolments.id))
     .where(
       and(
         eq(enrolments.schoolId, schoolId),
