@@ -15,12 +15,25 @@ function audioContextClass(): AudioContextClass | undefined {
   return window.AudioContext ?? prefixed.webkitAudioContext;
 }
 
-/** A short sine chirp on a context of its own; without audio, or on any failure, nothing plays. */
+/**
+ * The one audio context every tone plays on. A context holds an audio output of the web view
+ * until it is closed, and one closed only when its tone ends is never closed where no output runs
+ * (no sound card, a suspended output): a context per tone then piles up, scan after scan.
+ */
+let shared: AudioContext | undefined;
+
+function toneContext(Context: AudioContextClass): AudioContext {
+  if (shared === undefined || shared.state === "closed") shared = new Context();
+  if (shared.state === "suspended") shared.resume().catch(() => {});
+  return shared;
+}
+
+/** A short sine chirp; without audio, or on any failure, nothing plays. */
 export function playTone(tone: Tone): void {
   const Context = audioContextClass();
   if (Context === undefined) return;
   try {
-    const context = new Context();
+    const context = toneContext(Context);
     const oscillator = context.createOscillator();
     const gain = context.createGain();
     const [from, to] = toneFrequencies[tone];
@@ -34,7 +47,8 @@ export function playTone(tone: Tone): void {
     oscillator.connect(gain);
     gain.connect(context.destination);
     oscillator.onended = () => {
-      context.close().catch(() => {});
+      oscillator.disconnect();
+      gain.disconnect();
     };
     oscillator.start(start);
     oscillator.stop(start + 0.24);
