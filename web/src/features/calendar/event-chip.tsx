@@ -65,7 +65,9 @@ export function EventChip({
       }}
     >
       <span className="flex min-w-0 items-center gap-1">
-        <span className={cn("truncate font-semibold", cancelled && "line-through")}>{title}</span>
+        <span className={cn("truncate font-semibold", cancelled && "line-through")} dir="auto">
+          {title}
+        </span>
         {isOnlineEvent(event) ? <Video className="size-3 shrink-0" aria-label={t("online")} /> : null}
       </span>
       <span className="flex min-w-0 items-center gap-1">

@@ -27,7 +27,8 @@ export function MonthView({ shown, events, now, drag, onOpen, onAddOn }: Calenda
             key={day.getTime()}
             className="px-2 py-1.5 text-center text-xs font-semibold tracking-wide text-muted-foreground uppercase"
           >
-            {format(day, "EEE", { locale: dayLocale })}
+            {/* Arabic's short day names are cut words ("خميـ"); its whole names fit the column. */}
+            {format(day, locale === "ar" ? "EEEE" : "EEE", { locale: dayLocale })}
           </div>
         ))}
       </div>
