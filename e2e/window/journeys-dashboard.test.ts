@@ -38,7 +38,7 @@ describe("the dashboard", () => {
 
   test("opens a notice in the user's browser and stays on the dashboard", async () => {
     const page = controls(kelto);
-    await page.click("button", /^Open Attendance by card or finger$/);
+    await page.click("button", /^Attendance by card or finger/);
     const deadline = Date.now() + 10_000;
     let opened: string[] = [];
     while (Date.now() < deadline) {
