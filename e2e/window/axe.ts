@@ -25,8 +25,14 @@ const stillInPage = `
   let changed = started;
   const watcher = new MutationObserver(() => { changed = performance.now(); });
   watcher.observe(document.documentElement, { subtree: true, childList: true, characterData: true, attributes: true });
+  // A dialog fading in is measured in its final colours only once it is wholly opaque: an
+  // animation that has not started yet is not among the running ones.
+  const fading = () =>
+    [...document.querySelectorAll('[role="dialog"], [role="alertdialog"]')].some(
+      (each) => getComputedStyle(each).opacity !== "1");
   const busy = () =>
     document.querySelector('[aria-busy="true"], [data-slot="skeleton"]') !== null ||
+    fading() ||
     document.getAnimations().some((each) =>
       each.playState === "running" && each.effect?.getTiming().iterations !== Infinity);
   while ((busy() || performance.now() - changed < quiet) && performance.now() - started < limit)
