@@ -3,7 +3,7 @@
 // asks it but over one kept connection; and moving between pages timed in the page.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { readFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import { Agent, request } from "node:https";
 import type { LookupFunction } from "node:net";
 import path from "node:path";
@@ -130,6 +130,16 @@ export async function clickAndWait(kelto: KeltoWindow, label: string, condition:
 }
 
 /** Runs a figures script as `tsx <script> <results.json>`: its exit status says whether it held. */
+/**
+ * Writes a script's figures to `out` as the bench reads them and prints them; then fails the
+ * script if the run saw any fault, so that a figure of a broken run is never taken.
+ */
+export async function reportFigures(out: string, figures: object, faults: readonly string[]): Promise<void> {
+  await writeFile(out, `${JSON.stringify(figures, null, 2)}\n`);
+  console.log(JSON.stringify(figures));
+  if (faults.length > 0) throw new Error(faults.join("; "));
+}
+
 export function runFigures(script: string, main: (out: string) => Promise<void>): void {
   const [out] = process.argv.slice(2);
   if (!out) {

@@ -7,6 +7,7 @@ import { type ChildProcess, execFile, spawn } from "node:child_process";
 import { mkdir, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { promisify } from "node:util";
+import { homeEnvironment } from "./kelto-window";
 
 const run = promisify(execFile);
 const executable =
@@ -148,11 +149,7 @@ export async function printPageToPdf(
   const program: ChildProcess = spawn(executable, [`--observer-script=${script}`], {
     cwd: output,
     env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: path.join(home, "data"),
-      XDG_CACHE_HOME: path.join(home, "cache"),
-      XDG_CONFIG_HOME: path.join(home, "config"),
+      ...homeEnvironment(home),
       GTK_PRINT_BACKENDS: "file",
     },
     stdio: ["ignore", "inherit", "inherit"],

@@ -145,8 +145,12 @@ export async function descendants(root: number): Promise<{ pid: number; name: st
   return [...parents].filter(([pid]) => below(pid)).map(([pid, { name }]) => ({ pid, name }));
 }
 
-async function startDriver(home: string, port: number): Promise<ChildProcess> {
-  const env = {
+/**
+ * The environment of a program that keeps its data, cache and settings under `home`, apart from
+ * the user's, and finds the stand-ins of `home`/bin (such as the default browser) first.
+ */
+export function homeEnvironment(home: string): NodeJS.ProcessEnv {
+  return {
     ...process.env,
     HOME: home,
     XDG_DATA_HOME: path.join(home, "data"),
@@ -154,6 +158,10 @@ async function startDriver(home: string, port: number): Promise<ChildProcess> {
     XDG_CONFIG_HOME: path.join(home, "config"),
     PATH: `${path.join(home, "bin")}:${process.env.PATH ?? ""}`,
   };
+}
+
+async function startDriver(home: string, port: number): Promise<ChildProcess> {
+  const env = homeEnvironment(home);
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
     env,
     stdio: ["ignore", "inherit", "inherit"],

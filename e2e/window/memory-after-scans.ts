@@ -9,7 +9,7 @@
 // reading over the first (after a tenth of the work). A card lost, doubled or marked out of order
 // fails the script.
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
@@ -18,6 +18,7 @@ import {
   dashboardLoaded,
   processTree,
   pssBytes,
+  reportFigures,
   runFigures,
   studentsShown,
 } from "./bench-measures";
@@ -87,9 +88,7 @@ async function main(out: string) {
       rounds_mb: readings.map((bytes) => Math.round(bytes / MB)),
       faults,
     };
-    await writeFile(out, `${JSON.stringify({ memory_after_scans: result }, null, 2)}\n`);
-    console.log(JSON.stringify(result));
-    if (faults.length > 0) throw new Error(faults.join("; "));
+    await reportFigures(out, { memory_after_scans: result }, faults);
   } finally {
     await kelto?.close();
     await serial.stop();

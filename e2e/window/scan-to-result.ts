@@ -8,11 +8,11 @@
 // 2. A burst of BURST different cards sent at once while the user moves between pages: every card
 //    must reach the page once and the platform once, in the order sent, or the figure fails.
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
-import { type DirectCaller, directCaller, median, runFigures } from "./bench-measures";
+import { type DirectCaller, directCaller, median, reportFigures, runFigures } from "./bench-measures";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
 import { signIn } from "./pages";
 import { startWindowSandbox } from "./sandbox-process";
@@ -108,9 +108,7 @@ async function main(out: string) {
       burst: marked.length,
       faults,
     };
-    await writeFile(out, `${JSON.stringify({ scan_to_result: result }, null, 2)}\n`);
-    console.log(JSON.stringify(result));
-    if (faults.length > 0) throw new Error(faults.join("; "));
+    await reportFigures(out, { scan_to_result: result }, faults);
   } finally {
     await kelto?.close();
     await serial.stop();

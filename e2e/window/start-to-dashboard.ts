@@ -35,7 +35,7 @@ import {
   runFigures,
   studentsShown,
 } from "./bench-measures";
-import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { homeEnvironment, type KeltoWindow, launchKelto } from "./kelto-window";
 import { pageHydrated, signIn } from "./pages";
 import { startWindowSandbox } from "./sandbox-process";
 
@@ -87,14 +87,7 @@ async function launchDirectly(program: string, args: string[], home: string): Pr
     },
   );
   return spawn(program, args, {
-    env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: path.join(home, "data"),
-      XDG_CACHE_HOME: path.join(home, "cache"),
-      XDG_CONFIG_HOME: path.join(home, "config"),
-      PATH: `${path.join(home, "bin")}:${process.env.PATH ?? ""}`,
-    },
+    env: homeEnvironment(home),
     stdio: ["ignore", "pipe", "inherit"],
   });
 }
