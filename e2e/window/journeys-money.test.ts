@@ -8,8 +8,9 @@ import path from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { printPageToPdf, readPrintout } from "./card-printing";
-import { controls, pressEscape, typeAsScanner } from "./controls";
+import { controls, pressEscape } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
+import { scanByWedge } from "./keyboard-wedge";
 import { signIn } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 import { cardPrefix, openSchoolFixture, type ScannableStudent, type SchoolFixture } from "./school-fixture";
@@ -39,28 +40,6 @@ afterAll(async () => {
 
 const marked = /^(Marked present|Already marked present)$/;
 
-/**
- * Shows the card until the student is marked, and gives the time of that scan. A busy machine may
- * space the keys out like a person typing, or lose one: the scan is then not taken, or names no
- * card, and the card is shown again.
- */
-async function scanUntilMarked(text: string): Promise<number> {
-  const page = controls(kelto);
-  for (let attempt = 1; ; attempt++) {
-    const at = Date.now();
-    await typeAsScanner(kelto, text);
-    const shown = await page.waitShown("heading", marked, 4000).then(
-      () => true,
-      () => false,
-    );
-    if (shown) return at;
-    if (attempt === 6) throw new Error("the card was never taken");
-    await pressEscape(kelto);
-    // Past the window in which the same text counts as a repeat.
-    await new Promise((resolve) => setTimeout(resolve, Math.max(0, at + 10_500 - Date.now())));
-  }
-}
-
 const scanDialogText = () =>
   kelto.run<string>(`return document.querySelector('[data-testid="scan-dialog"]')?.textContent ?? "";`);
 
@@ -68,7 +47,7 @@ test("a student in debt is scanned, pays the rest at the desk, gets a receipt an
   const page = controls(kelto);
   // The scanner listens once the school's settings are read: its panel's button shows then.
   await page.waitShown("button", "Scanner");
-  const firstScan = await scanUntilMarked(`${cardPrefix}${student.cardKey}`);
+  const firstScan = await scanByWedge(kelto, `${cardPrefix}${student.cardKey}`, marked);
   await kelto.waitFor(
     `document.querySelector('[data-testid="scan-dialog"]')?.textContent.includes(${JSON.stringify(student.name)})`,
   );
@@ -125,7 +104,7 @@ test("a student in debt is scanned, pays the rest at the desk, gets a receipt an
 
   // The same card within 10 s of the first scan would be taken for a repeat.
   await new Promise((resolve) => setTimeout(resolve, Math.max(0, firstScan + 10_500 - Date.now())));
-  await scanUntilMarked(`${cardPrefix}${student.cardKey}`);
+  await scanByWedge(kelto, `${cardPrefix}${student.cardKey}`, marked);
   await kelto.waitFor(
     `document.querySelector('[data-testid="scan-dialog"]')?.textContent.includes(${JSON.stringify(student.name)})`,
   );
