@@ -168,7 +168,8 @@ describe("the page's web process dies", () => {
     if (window.top !== window || !location.pathname.startsWith("/en/u/students")) return;
     const report = () => {
       const hydrated = Object.keys(document.body ?? {}).some((key) => key.startsWith("__reactProps"));
-      const rows = document.querySelectorAll("tbody tr").length;
+      // While loading, or when it fails, the table holds one row spanning every column.
+      const rows = [...document.querySelectorAll("tbody tr")].filter((row) => !row.querySelector("td[colspan]")).length;
       if (!hydrated || rows === 0 || !window.__KELTO__) return void setTimeout(report, 200);
       const state = new URLSearchParams({
         path: location.pathname,
