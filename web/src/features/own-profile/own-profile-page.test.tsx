@@ -13,7 +13,10 @@ import Register from "../../../messages/en/Register.json";
 import { OwnProfilePage } from "./own-profile-page";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
-vi.mock("@/lib/uploads", () => ({ uploadFiles: vi.fn() }));
+vi.mock("@/lib/uploads", async (original) => ({
+  ...(await original<typeof import("@/lib/uploads")>()),
+  uploadFiles: vi.fn(),
+}));
 
 const stored = "https://storage.kelto.localhost/public/old.png";
 const account = {

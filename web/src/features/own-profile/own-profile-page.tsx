@@ -18,7 +18,7 @@ import { fullName, initialOf } from "@/features/app-shell";
 import { alert } from "@/lib/alerts";
 import { useOperation } from "@/lib/request";
 import { readAccounts, readSession, type SessionRecord, writeAccounts, writeSession } from "@/lib/session";
-import { uploadFiles } from "@/lib/uploads";
+import { UploadFailure, uploadFiles } from "@/lib/uploads";
 import { formValuesOf, mergeUpdate, type ProfileValues, saveBody, verifiedField } from "./profile-record";
 
 const linkNames = ["website", "facebook", "instagram"] as const;
@@ -100,7 +100,7 @@ function ProfileEditor({
       address = undefined;
       alert({
         status: "error",
-        message: failure instanceof Error && failure.message ? failure.message : t("uploadFailed"),
+        message: failure instanceof UploadFailure ? failure.message : t("uploadFailed"),
         position: "top-center",
       });
     }

@@ -4,6 +4,7 @@ export {
   contentTypeOf,
   readUploadLink,
   storedFileName,
+  UploadFailure,
   type UploadMode,
   uploadAttachment,
   uploadFiles,

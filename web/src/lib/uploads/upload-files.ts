@@ -96,6 +96,15 @@ function messageOf(reply: unknown): string | undefined {
   return typeof message === "string" && message.trim() !== "" ? message : undefined;
 }
 
+/**
+ * A failure the upload describes itself: a refusal in the platform's or the storage's words, or
+ * a reply it cannot use. A request that got no answer rejects with the transport's own text,
+ * which callers replace with their own words.
+ */
+export class UploadFailure extends Error {
+  override name = "UploadFailure";
+}
+
 // The upload calls go straight to the API: no locale header, no sharing, no toast, no 401 handling.
 async function callApi(operation: string, body: unknown): Promise<{ res: Response; reply: unknown }> {
   const res = await nativeFetch(`${AppConfig.baseUrl}${operation}`, {
@@ -117,10 +126,11 @@ async function createLink(item: Prepared): Promise<{ signedUrl: string; storageU
     data: { contentType: item.contentType, size: item.file.size, fileName: item.fileName },
   });
   if (!res.ok || at(reply, "status") === "error") {
-    throw new Error(messageOf(reply) ?? "Failed to create upload link");
+    throw new UploadFailure(messageOf(reply) ?? "Failed to create upload link");
   }
   const link = readUploadLink(reply);
-  if (link.signedUrl === undefined) throw new Error("Invalid upload link response: signed URL missing");
+  if (link.signedUrl === undefined)
+    throw new UploadFailure("Invalid upload link response: signed URL missing");
   return { signedUrl: link.signedUrl, ...(link.storageUrl ? { storageUrl: link.storageUrl } : {}) };
 }
 
@@ -132,7 +142,7 @@ async function putFile(item: Prepared, signedUrl: string): Promise<void> {
   });
   if (!res.ok) {
     const text = await res.text().catch(() => "");
-    throw new Error(text.trim() || "Failed to upload file to storage");
+    throw new UploadFailure(text.trim() || "Failed to upload file to storage");
   }
 }
 
@@ -150,11 +160,11 @@ async function register(items: Prepared[], publicUrls: string[]): Promise<string
     })),
   });
   if (!res.ok || at(reply, "status") !== "success") {
-    throw new Error(messageOf(reply) ?? "Failed to register attachment");
+    throw new UploadFailure(messageOf(reply) ?? "Failed to register attachment");
   }
   const ids = at(reply, "payload", "attachments", "attachments");
   if (!Array.isArray(ids) || !ids.every((id) => typeof id === "string")) {
-    throw new Error("Invalid attachment registration response");
+    throw new UploadFailure("Invalid attachment registration response");
   }
   return ids;
 }
@@ -172,7 +182,7 @@ function asError(failure: unknown): Error {
 export async function uploadFiles(files: File | readonly File[], mode: UploadMode): Promise<string[]> {
   try {
     const list = Array.isArray(files) ? [...files] : [files as File];
-    if (list.length === 0) throw new Error("No files selected");
+    if (list.length === 0) throw new UploadFailure("No files selected");
     const items = list.map(prepare);
     const links = await Promise.all(items.map(createLink));
     if (mode === 1) return links.map((link) => link.signedUrl);

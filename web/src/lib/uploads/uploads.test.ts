@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { tokenStore } from "../storage/token-store";
-import { readUploadLink, storedFileName, uploadAttachment, uploadFiles } from ".";
+import { readUploadLink, storedFileName, UploadFailure, uploadAttachment, uploadFiles } from ".";
 
 vi.mock("../app-config", async (original) => ({
   ...(await original<typeof import("../app-config")>()),
@@ -176,7 +176,10 @@ describe("uploadFiles", () => {
     ],
   ])("fails on %s", async (_case, act, options, message) => {
     platform(options);
-    await expect(act()).rejects.toThrow(message);
+    const failure = await act().catch((reason: unknown) => reason);
+    // Told in the failure's own words, which the pages show as they stand.
+    expect(failure).toBeInstanceOf(UploadFailure);
+    expect((failure as Error).message).toContain(message);
   });
 
   it("registers nothing when one of the files fails to store", async () => {

@@ -4,13 +4,16 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { type Alert, onAlert } from "@/lib/alerts";
 import { request } from "@/lib/request/request";
-import { uploadFiles } from "@/lib/uploads";
+import { UploadFailure, uploadFiles } from "@/lib/uploads";
 import userDocuments from "../../../../messages/en/userDocuments.json";
 import { WithProfileCatalogue } from "../profile-test-catalogue";
 import { DocumentsSection } from "./documents-section";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
-vi.mock("@/lib/uploads", () => ({ uploadFiles: vi.fn() }));
+vi.mock("@/lib/uploads", async (original) => ({
+  ...(await original<typeof import("@/lib/uploads")>()),
+  uploadFiles: vi.fn(),
+}));
 
 const stored = {
   _id: "d1",
@@ -91,7 +94,7 @@ describe("documents section", () => {
   it("keeps the dialog and its files when an upload fails, and saves nothing", async () => {
     vi.mocked(uploadFiles)
       .mockResolvedValueOnce(["new-1"])
-      .mockRejectedValueOnce(new Error("Failed to upload file to storage"));
+      .mockRejectedValueOnce(new UploadFailure("Failed to upload file to storage"));
     const user = userEvent.setup();
     renderSection();
     const dialog = await openEditor(user);
@@ -104,6 +107,31 @@ describe("documents section", () => {
     expect(within(dialog).getByText("acte.pdf")).toBeTruthy();
     expect(within(dialog).getByText("photo.png")).toBeTruthy();
     expect(sent.some((call) => call.path === "/common/update-user-document")).toBe(false);
+  });
+
+  it.each([
+    [
+      "a refusal in the platform's words",
+      new UploadFailure("Fichier trop volumineux"),
+      "Fichier trop volumineux",
+    ],
+    [
+      "an upload that got no answer, in the page's",
+      new Error("Empty reply from server"),
+      userDocuments.uploadFailed,
+    ],
+  ])("tells %s when a file fails", async (_case, failure, message) => {
+    vi.mocked(uploadFiles).mockRejectedValue(failure);
+    const shown: Alert[] = [];
+    const stop = onAlert((raised) => shown.push(raised));
+    const user = userEvent.setup();
+    renderSection();
+    const dialog = await openEditor(user);
+    await user.click(within(dialog).getByRole("button", { name: "Save" }));
+    await waitFor(() => expect(shown.map((each) => each.message)).toContain(message));
+    expect(shown.map((each) => each.message)).not.toContain("Empty reply from server");
+    stop();
+    expect(screen.getByRole("dialog")).toBe(dialog);
   });
 
   it("says so when the document got no answer, and keeps the dialog to save it again", async () => {

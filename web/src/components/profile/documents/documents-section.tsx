@@ -29,6 +29,7 @@ import { Spinner } from "@/components/ui/spinner";
 import { alert } from "@/lib/alerts";
 import { RequestError } from "@/lib/request";
 import { openAddress } from "@/lib/safe-address";
+import { UploadFailure } from "@/lib/uploads";
 import { ProfileEmpty, ProfileError } from "../profile-frame";
 import { AttachmentItem, DownloadFileLink } from "./attachment-item";
 import { DocumentDialog, type DocumentDraft } from "./document-dialog";
@@ -60,7 +61,8 @@ export function DocumentsSection({ ownerId, uploadMode = "one-by-one" }: Documen
       } catch (error) {
         alert({
           status: "error",
-          message: error instanceof Error && error.message ? error.message : t("uploadFailed"),
+          // A file the platform refused is told in its words; one that got no answer, in ours.
+          message: error instanceof UploadFailure ? error.message : t("uploadFailed"),
           position: "top-center",
         });
         return false;
