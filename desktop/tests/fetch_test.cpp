@@ -369,6 +369,30 @@ TEST_F(FetchPlugin, a_server_that_hangs_up_gives_an_error_and_the_next_request_w
     EXPECT_EQ(after->body, "fine");
 }
 
+TEST_F(FetchPlugin, a_body_read_asked_with_the_send_is_answered_once_the_bytes_arrive) {
+    respond = [](const TestRequest& request) {
+        if (request.path == "/silent") return TestResponse{.delay_head = 200ms, .hang_up_without_answer = true};
+        return TestResponse{.body = "late", .delay_head = 200ms};
+    };
+    for (const char* path : {"/slow", "/silent"}) {
+        auto rid = call("fetch|fetch", {{"url", api(path)}});
+        ASSERT_TRUE(rid);
+        auto before = server.requests().size();
+        auto head = std::async(std::launch::async, [&] { return call("fetch|send", {{"rid", *rid}}); });
+        while (server.requests().size() == before) std::this_thread::sleep_for(5ms);
+        auto read = call("fetch|read_body", {{"rid", *rid}});
+        if (std::string_view(path) == "/slow") {
+            ASSERT_TRUE(read) << read.error();
+            EXPECT_EQ(*base64_decode((*read)["chunk"].get<std::string>()), "late");
+            EXPECT_TRUE((*read)["done"].get<bool>());
+            EXPECT_EQ((*head.get())["status"], 200);
+        } else {
+            EXPECT_FALSE(read) << "the waiting read hears the failure";
+            EXPECT_FALSE(head.get());
+        }
+    }
+}
+
 TEST_F(FetchPlugin, keeps_cookies_in_an_owner_only_jar_and_away_from_the_page) {
     respond = [](const TestRequest& request) {
         if (request.path == "/login")
@@ -407,7 +431,7 @@ TEST_F(FetchPlugin, refuses_calls_out_of_order) {
     respond = [](const TestRequest&) { return TestResponse{.body = "x"}; };
     auto rid = call("fetch|fetch", {{"url", api("/")}});
     ASSERT_TRUE(rid);
-    EXPECT_FALSE(call("fetch|read_body", {{"rid", *rid}})) << "no response yet";
+    EXPECT_FALSE(call("fetch|read_body", {{"rid", *rid}})) << "not sent yet";
     ASSERT_TRUE(call("fetch|send", {{"rid", *rid}}));
     EXPECT_FALSE(call("fetch|send", {{"rid", *rid}})) << "sent twice";
     EXPECT_FALSE(call("fetch|send", {{"rid", 999}}));

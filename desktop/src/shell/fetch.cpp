@@ -205,6 +205,10 @@ struct Fetch {
     std::optional<Reply> send_reply;
     std::optional<Reply> read_reply;
     std::string body;  // arrived, not yet read
+    /// The final head's Content-Length, and how much of the body has arrived: the body is whole
+    /// once they meet, without waiting for the transfer to be wound up.
+    std::optional<std::uint64_t> length;
+    std::uint64_t received = 0;
     bool complete = false;
     std::optional<std::string> failure;
 };
@@ -271,10 +275,13 @@ public:
         respond(call, [&](FetchTable& table, std::uint64_t rid, Deferred& after) -> Expected<Done> {
             auto* fetch = find(table, rid);
             if (!fetch) return unknown(rid);
-            if (!fetch->answered) return fail("fetch request " + rid_text(rid) + " has no response yet");
+            if (!fetch->sent) return fail("fetch request " + rid_text(rid) + " was not sent");
             if (fetch->read_reply) return fail("fetch request " + rid_text(rid) + " is already being read");
+            // A read made before the head arrives waits for the first bytes: the page asks for the
+            // body together with the send, and a small reply reaches it without one more round trip.
             fetch->read_reply = call.reply;
-            if (!fetch->body.empty() || fetch->complete || fetch->failure) settle_read(table, rid, after);
+            if (fetch->answered && (!fetch->body.empty() || fetch->complete || fetch->failure))
+                settle_read(table, rid, after);
             return Done{};
         });
     }
@@ -369,9 +376,12 @@ private:
                 return;
             }
             fetch->answered = true;
+            if (fetch->request.method != "HEAD") fetch->length = head.content_length;
+            fetch->complete = fetch->length == 0u;
             after.reply(*std::exchange(fetch->send_reply, std::nullopt),
                         head_json(rid, fetch->request.url, head));
             fetch->request = {};  // no further hop: an uploaded body need not wait for the download
+            if (fetch->read_reply && fetch->complete) settle_read(table, rid, after);
         });
         after.run();
     }
@@ -386,6 +396,8 @@ private:
                 return fetch->dropped <= max_redirect_body;
             }
             fetch->body.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            fetch->received += bytes.size();
+            if (fetch->length == fetch->received) fetch->complete = true;
             if (fetch->read_reply) settle_read(table, rid, after);
             return true;
         });

@@ -52,7 +52,12 @@
       else signal.addEventListener("abort", abort, { once: true });
     });
     aborted.catch(() => {});
-    const head = await Promise.race([bridge.invoke("fetch|send", { rid }), aborted]);
+    const sent = bridge.invoke("fetch|send", { rid });
+    // The first read goes with the send: the shell answers it once bytes arrive, so a small reply
+    // reaches the page in the same wait as its head rather than one round trip later.
+    let firstRead = request.method === "HEAD" ? null : bridge.invoke("fetch|read_body", { rid });
+    firstRead?.catch(() => {});
+    const head = await Promise.race([sent, aborted]);
 
     let body = null;
     if (request.method === "HEAD" || nullBodyStatuses.includes(head.status)) {
@@ -63,7 +68,9 @@
           bodyController = controller;
         },
         async pull(controller) {
-          const { chunk, done } = await bridge.invoke("fetch|read_body", { rid });
+          const read = firstRead ?? bridge.invoke("fetch|read_body", { rid });
+          firstRead = null;
+          const { chunk, done } = await read;
           if (chunk) controller.enqueue(decode(chunk));
           if (done) controller.close();
         },
