@@ -146,7 +146,7 @@ describe("the platform dies in the middle of a request", () => {
     // The platform dies while the file's bytes are on their way to storage.
     await killDuring("before /upload/", () => kelto.run(save));
     await kelto.waitFor(
-      `[...document.querySelectorAll("[data-sonner-toast]")].some((toast) => toast.dataset.type === "error" || toast.textContent.trim() !== "")`,
+      `[...document.querySelectorAll("[data-sonner-toast]")].some((toast) => toast.textContent.includes("Attachment upload failed"))`,
       30_000,
     );
     await kelto.screenshot("sturdy-upload-cut-off");
