@@ -129,7 +129,6 @@ export async function clickAndWait(kelto: KeltoWindow, label: string, condition:
   return waited.value;
 }
 
-/** Runs a figures script as `tsx <script> <results.json>`: its exit status says whether it held. */
 /**
  * Writes a script's figures to `out` as the bench reads them and prints them; then fails the
  * script if the run saw any fault, so that a figure of a broken run is never taken.
@@ -140,6 +139,7 @@ export async function reportFigures(out: string, figures: object, faults: readon
   if (faults.length > 0) throw new Error(faults.join("; "));
 }
 
+/** Runs a figures script as `tsx <script> <results.json>`: its exit status says whether it held. */
 export function runFigures(script: string, main: (out: string) => Promise<void>): void {
   const [out] = process.argv.slice(2);
   if (!out) {

@@ -194,11 +194,18 @@ async function navigations(
       }
     }
   };
-  // The shell's links come after the stored session is found.
-  await kelto.waitFor(
-    `${dashboardLoaded} && [...document.querySelectorAll("a")].some((link) => link.textContent.trim() === "Students")`,
-    60_000,
-  );
+  // The shell's links come after the stored session is found. Just after signing in, the
+  // dashboard may be loaded once more, which ends a wait begun in the page before.
+  const linksShown = `${dashboardLoaded} && [...document.querySelectorAll("a")].some((link) => link.textContent.trim() === "Students")`;
+  for (let loads = 0; ; loads++) {
+    try {
+      await kelto.waitFor(linksShown, 60_000);
+      break;
+    } catch (error) {
+      if (!String(error).includes("unload") || loads >= 3) throw error;
+      fullLoads++;
+    }
+  }
   await attempt("Students", studentsShown);
   await attempt("Dashboard", dashboardShown);
   const times: number[] = [];
