@@ -109,49 +109,41 @@ describe("documents section", () => {
     expect(sent.some((call) => call.path === "/common/update-user-document")).toBe(false);
   });
 
+  // What the alert says when a save fails, and the dialog stays to save again.
+  const noAnswer = "Empty reply from server";
   it.each([
     [
-      "a refusal in the platform's words",
-      new UploadFailure("Fichier trop volumineux"),
+      "a file refused, in the platform's words",
+      () => vi.mocked(uploadFiles).mockRejectedValue(new UploadFailure("Fichier trop volumineux")),
       "Fichier trop volumineux",
     ],
     [
-      "an upload that got no answer, in the page's",
-      new Error("Empty reply from server"),
+      "a file that got no answer, in the page's",
+      () => vi.mocked(uploadFiles).mockRejectedValue(new Error(noAnswer)),
       userDocuments.uploadFailed,
     ],
-  ])("tells %s when a file fails", async (_case, failure, message) => {
-    vi.mocked(uploadFiles).mockRejectedValue(failure);
+    [
+      "the document that got no answer, in the page's",
+      () => {
+        vi.mocked(uploadFiles).mockImplementation(async (file) => [`new-${(file as File).name}`]);
+        vi.mocked(request).mockImplementation(async (path, body) => {
+          sent.push({ path, body });
+          if (path === "/common/update-user-document") throw new TypeError(noAnswer);
+          return { response: { status: "success", payload: { documents: [stored] } }, res: new Response() };
+        });
+      },
+      userDocuments.notSaved,
+    ],
+  ])("tells of %s and keeps the dialog", async (_case, arrange, message) => {
+    arrange();
     const shown: Alert[] = [];
     const stop = onAlert((raised) => shown.push(raised));
     const user = userEvent.setup();
     renderSection();
     const dialog = await openEditor(user);
     await user.click(within(dialog).getByRole("button", { name: "Save" }));
-    await waitFor(() => expect(shown.map((each) => each.message)).toContain(message));
-    expect(shown.map((each) => each.message)).not.toContain("Empty reply from server");
-    stop();
-    expect(screen.getByRole("dialog")).toBe(dialog);
-  });
-
-  it("says so when the document got no answer, and keeps the dialog to save it again", async () => {
-    vi.mocked(uploadFiles).mockImplementation(async (file) => [`new-${(file as File).name}`]);
-    vi.mocked(request).mockImplementation(async (path, body) => {
-      sent.push({ path, body });
-      if (path === "/common/update-user-document") throw new TypeError("Empty reply from server");
-      return { response: { status: "success", payload: { documents: [stored] } }, res: new Response() };
-    });
-    const shown: Alert[] = [];
-    const stop = onAlert((raised) => shown.push(raised));
-    const user = userEvent.setup();
-    renderSection();
-    const dialog = await openEditor(user);
-    await user.click(within(dialog).getByRole("button", { name: "Save" }));
-    await waitFor(() =>
-      expect(shown).toContainEqual(
-        expect.objectContaining({ status: "error", message: userDocuments.notSaved }),
-      ),
-    );
+    await waitFor(() => expect(shown).toContainEqual(expect.objectContaining({ status: "error", message })));
+    expect(shown.map((each) => each.message)).not.toContain(noAnswer);
     stop();
     expect(screen.getByRole("dialog")).toBe(dialog);
   });
