@@ -371,7 +371,8 @@ TEST_F(FetchPlugin, a_server_that_hangs_up_gives_an_error_and_the_next_request_w
 
 TEST_F(FetchPlugin, a_body_read_asked_with_the_send_is_answered_once_the_bytes_arrive) {
     respond = [](const TestRequest& request) {
-        if (request.path == "/silent") return TestResponse{.delay_head = 200ms, .hang_up_without_answer = true};
+        if (request.path == "/silent")
+            return TestResponse{.delay_head = 200ms, .hang_up_without_answer = true};
         return TestResponse{.body = "late", .delay_head = 200ms};
     };
     for (const char* path : {"/slow", "/silent"}) {

@@ -41,7 +41,8 @@ Expected<std::optional<platform::HttpRequest>> follow_redirect(const FetchScope&
 
 /// Adds the page's native fetch: `fetch|fetch` (→ a request id), `fetch|send` (→ the head, once
 /// redirects are followed), `fetch|read_body` (→ `{chunk: base64, done}`; once sent, it may be
-/// asked before the head arrives), `fetch|cancel` and `fetch|cancel_body`. Transfers go through `app.http()` with the cookie jar.
+/// asked before the head arrives), `fetch|cancel` and `fetch|cancel_body`. Transfers go through
+/// `app.http()` with the cookie jar.
 void register_fetch_plugin(BuiltinRegistry& registry, App app, FetchScope scope);
 
 }  // namespace kelto_lib::shell
