@@ -90,6 +90,9 @@ async function main(out: string) {
         label,
       );
       await kelto.waitFor(`document.readyState === "complete"`);
+      // A few clicks a second, as quick as any hand: WebKit refuses a page's history change past
+      // 100 in ten seconds, and the router then fails the page, with the scans it had queued.
+      await new Promise((resolve) => setTimeout(resolve, 250));
     }
     const marked = school.markedInOrder(ids);
     // A full load of a page would have lost the record, and the queue with it.
