@@ -16,6 +16,10 @@ export const median = (values: number[]) => {
   return sorted.length % 2 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
 };
 
+export const MB = 2 ** 20;
+/** How long a window is left alone before its memory is read. */
+const SETTLE_MS = 3000;
+
 /** `root` and every process below it: for a window, its web, network and sandbox helpers. */
 export async function processTree(root: number): Promise<number[]> {
   return [root, ...(await descendants(root)).map(({ pid }) => pid)];
@@ -30,6 +34,12 @@ export async function pssBytes(pids: number[]): Promise<number> {
     if (kilobytes !== undefined) total += Number(kilobytes) * 1024;
   }
   return total;
+}
+
+/** The PSS of `root`'s process tree once the window has been left alone for a moment. */
+export async function settledPss(root: number): Promise<number> {
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  return pssBytes(await processTree(root));
 }
 
 const ticksPerSecond = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim()) || 100;

@@ -9,29 +9,21 @@
 // reading over the first (after a tenth of the work). A card lost, doubled or marked out of order
 // fails the script.
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import path from "node:path";
-import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
 import {
   clickAndWait,
   dashboardLoaded,
-  processTree,
-  pssBytes,
+  MB,
   reportFigures,
   runFigures,
+  settledPss,
   studentsShown,
 } from "./bench-measures";
-import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { signIn } from "./pages";
-import { startWindowSandbox } from "./sandbox-process";
-import { cardPrefix, openSchoolFixture } from "./school-fixture";
+import { openScanningDesk } from "./scanning-desk";
+import { cardPrefix } from "./school-fixture";
 
 const SCANS = 2000;
 const NAVIGATIONS = 200;
 const ROUNDS = 10;
-const SETTLE_MS = 3000;
-const MB = 2 ** 20;
 
 // Each navigation waits for the page it goes to: the students drawn, or the dashboard loaded
 // (the scan dialog, busy over it, does not count).
@@ -41,18 +33,13 @@ const destinations = [
 ];
 
 async function main(out: string) {
-  const sandbox = await startWindowSandbox();
-  const school = openSchoolFixture(sandbox.database);
-  const scratch = await mkdtemp(path.join(tmpdir(), "kelto-memory-bench-"));
-  const serial = await startUsbScanner("serial");
-  let kelto: KeltoWindow | undefined;
+  const desk = await openScanningDesk("memory-bench");
+  const { school, serial } = desk;
   try {
     const [like] = school.scannableStudents(1);
     if (!like) throw new Error("no student to scan");
     const students = school.newStudentsLike(like, SCANS);
-    kelto = await launchKelto(deviceOptions({ scanner: serial, home: path.join(scratch, "home") }));
-    await signIn(kelto);
-    await connectUsbScanner(kelto, serial);
+    const { kelto } = await desk.open();
     const program = await kelto.programPid();
 
     const readings: number[] = [];
@@ -75,8 +62,7 @@ async function main(out: string) {
         const destination = destinations[navigation++ % destinations.length];
         if (destination) await clickAndWait(kelto, destination.label, destination.shown);
       }
-      await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
-      readings.push(await pssBytes(await processTree(program)));
+      readings.push(await settledPss(program));
     }
 
     const first = readings[0] ?? 0;
@@ -90,11 +76,7 @@ async function main(out: string) {
     };
     await reportFigures(out, { memory_after_scans: result }, faults);
   } finally {
-    await kelto?.close();
-    await serial.stop();
-    school.close();
-    await sandbox.close();
-    await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    await desk.close();
   }
 }
 

@@ -8,15 +8,10 @@
 // 2. A burst of BURST different cards sent at once while the user moves between pages: every card
 //    must reach the page once and the platform once, in the order sent, or the figure fails.
 // The program under test is KELTO_TEST_EXECUTABLE (the test build's by default).
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import path from "node:path";
-import { connectUsbScanner, deviceOptions, startUsbScanner } from "./attendance-devices";
 import { type DirectCaller, directCaller, median, reportFigures, runFigures } from "./bench-measures";
-import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { signIn } from "./pages";
-import { startWindowSandbox } from "./sandbox-process";
-import { cardPrefix, openSchoolFixture } from "./school-fixture";
+import type { KeltoWindow } from "./kelto-window";
+import { openScanningDesk } from "./scanning-desk";
+import { cardPrefix } from "./school-fixture";
 
 const TIMED = 20;
 const BURST = 500;
@@ -42,20 +37,15 @@ const armResult = (kelto: KeltoWindow, name: string) =>
   );
 
 async function main(out: string) {
-  const sandbox = await startWindowSandbox();
-  const school = openSchoolFixture(sandbox.database);
-  const scratch = await mkdtemp(path.join(tmpdir(), "kelto-scan-bench-"));
-  const serial = await startUsbScanner("serial");
-  let kelto: KeltoWindow | undefined;
+  const desk = await openScanningDesk("scan-bench");
+  const { school, serial } = desk;
   let direct: DirectCaller | undefined;
   try {
     const timed = school.scannableStudents(2 * TIMED);
     const [first] = timed;
     if (!first) throw new Error("no student to scan");
     const burst = school.newStudentsLike(first, BURST);
-    kelto = await launchKelto(deviceOptions({ scanner: serial, home: path.join(scratch, "home") }));
-    const token = await signIn(kelto);
-    await connectUsbScanner(kelto, serial);
+    const { kelto, token } = await desk.open();
     const recording = await kelto.settle(`
       window.__scans = [];
       await window.__KELTO__.listen("hardware://qr-scan", (event) => window.__scans.push(event.payload.raw));`);
@@ -113,12 +103,8 @@ async function main(out: string) {
     };
     await reportFigures(out, { scan_to_result: result }, faults);
   } finally {
-    await kelto?.close();
-    await serial.stop();
-    school.close();
-    await sandbox.close();
     direct?.close();
-    await rm(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    await desk.close();
   }
 }
 

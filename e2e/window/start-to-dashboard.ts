@@ -29,10 +29,11 @@ import {
   dashboardLoaded,
   dashboardShown,
   directCaller,
+  MB,
   median,
   processTree,
-  pssBytes,
   runFigures,
+  settledPss,
   studentsShown,
 } from "./bench-measures";
 import { homeEnvironment, type KeltoWindow, launchKelto } from "./kelto-window";
@@ -41,13 +42,10 @@ import { startWindowSandbox } from "./sandbox-process";
 
 const LAUNCHES = 5;
 const NAVIGATIONS = 10;
-/** How long a window is left alone before its memory is read. */
-const SETTLE_MS = 3000;
 /** How long the window is left alone before its processor time is read: what a page does just
  * after loading (pictures decoded, a toast going) is not idling. */
 const IDLE_SETTLE_MS = 10_000;
 const IDLE_MS = 30_000;
-const MB = 2 ** 20;
 
 const repo = path.resolve(import.meta.dirname, "../..");
 const executable = process.env.KELTO_TEST_EXECUTABLE ?? path.join(repo, "build/test/kelto-test");
@@ -119,9 +117,8 @@ async function measureLaunch(
   });
   try {
     const at = await Promise.race([reported, ended, late]);
-    await pause(SETTLE_MS);
     if (child.pid === undefined) throw new Error("the window has no pid");
-    return { ms: at - launched, pss: await pssBytes(await processTree(child.pid)) };
+    return { ms: at - launched, pss: await settledPss(child.pid) };
   } finally {
     clearTimeout(timer);
   }
