@@ -1,7 +1,7 @@
 import { readFile } from "node:fs/promises";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { signIn } from "./pages";
+import { pageHydrated, signIn, waitForPath } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
 let sandbox: WindowSandbox;
@@ -315,5 +315,26 @@ describe("navigation", () => {
     await click("#print");
     await kelto.waitFor("window.__printout !== undefined");
     expect(await kelto.run("return window.__printout;")).toBe("Receipt 42");
+  });
+
+  test("a sidebar link clicked as soon as the page has loaded opens its page in place", async () => {
+    // The router reads the type of its data files and loads the whole page for any other.
+    const type = await kelto.settle<string | null>(
+      `return (await fetch("/en/u/students/index.txt")).headers.get("content-type");`,
+    );
+    expect(type).toEqual({ ok: true, value: "text/plain" });
+    await kelto.run("location.reload();");
+    await kelto.waitFor(`document.readyState === "complete" && ${pageHydrated}`);
+    await kelto.waitFor(
+      `[...document.querySelectorAll("a")].some((link) => link.textContent.trim() === "Students")`,
+    );
+    await kelto.run(`window.__sameDocument = true;
+      [...document.querySelectorAll("a")].find((link) => link.textContent.trim() === "Students").click();`);
+    await waitForPath(kelto, "/en/u/students/");
+    expect(await kelto.run("return window.__sameDocument === true;")).toBe(true);
+    await kelto.run(
+      `[...document.querySelectorAll("a")].find((link) => link.textContent.trim() === "Dashboard").click();`,
+    );
+    await waitForPath(kelto, "/en/u/dashboard/");
   });
 });

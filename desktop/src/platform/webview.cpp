@@ -351,6 +351,10 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     for (const auto& [name, value] : answer.headers)
         soup_message_headers_append(headers, name.c_str(), value.c_str());
+    // The headers given here are all a script's fetch sees: without this one the page's router
+    // takes its own data files for something else and loads the whole page instead.
+    if (soup_message_headers_get_one(headers, "Content-Type") == nullptr)
+        soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);
     webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
