@@ -94,6 +94,8 @@ export function servings(menu: MenuRow, from: number, to: number): { date: numbe
 class References {
   private readonly classroomCache = new Map<string, ClassroomRow | undefined>();
   private readonly peopleCache = new Map<string, typeof people.$inferSelect | undefined>();
+  private readonly groupCache = new Map<string, ReturnType<References["groupOf"]>>();
+  private readonly menuCache = new Map<string, MenuRow | undefined>();
   private readonly owner: { _id: string; name: string; last: string };
 
   constructor(
@@ -156,6 +158,11 @@ class References {
 
   group(id: string | null) {
     if (id === null) return null;
+    if (!this.groupCache.has(id)) this.groupCache.set(id, this.groupOf(id));
+    return this.groupCache.get(id) ?? null;
+  }
+
+  private groupOf(id: string) {
     const row = this.db
       .select()
       .from(groups)
@@ -190,11 +197,17 @@ class References {
 
   menuNamed(name: string | null): MenuRow | undefined {
     if (name === null) return undefined;
-    return this.db
-      .select()
-      .from(canteenMenus)
-      .where(and(eq(canteenMenus.schoolId, this.schoolId), eq(canteenMenus.name, name)))
-      .get();
+    if (!this.menuCache.has(name)) {
+      this.menuCache.set(
+        name,
+        this.db
+          .select()
+          .from(canteenMenus)
+          .where(and(eq(canteenMenus.schoolId, this.schoolId), eq(canteenMenus.name, name)))
+          .get(),
+      );
+    }
+    return this.menuCache.get(name);
   }
 }
 
