@@ -13,6 +13,7 @@ import dashboard from "../../../messages/en/dashboard.json";
 import general from "../../../messages/en/general.json";
 import pinProtection from "../../../messages/en/pinProtection.json";
 import { Dashboard } from "./dashboard";
+import { dashboardReads } from "./first-reads";
 
 vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
 vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
@@ -122,6 +123,16 @@ describe("the dashboard's tiles and shortcuts", () => {
     renderDashboard("private");
     await waitFor(() => expect(tileLabels()).toHaveLength(6));
     expect(screen.getByTitle("Total Classes").closest("div.rounded-xl")?.textContent).toContain("0");
+  });
+});
+
+describe("the reads sent ahead", () => {
+  it("are the very reads the dashboard makes as it opens, so that it sends none of its own", async () => {
+    renderDashboard("school");
+    await waitFor(() => expect(sent).toHaveLength(3));
+    const keys = (reads: { path: string; body: unknown }[]) =>
+      reads.map(({ path, body }) => `${path} ${JSON.stringify(body)}`).sort();
+    expect(keys(sent)).toEqual(keys(dashboardReads()));
   });
 });
 

@@ -3,7 +3,7 @@
 import { type CalendarEvent, getEvents } from "@kelto/contract";
 import { useCallback, useEffect, useState } from "react";
 import { useOperation } from "@/lib/request";
-import { scheduleRange } from "./schedule-days";
+import { scheduleBody } from "./first-reads";
 
 /** The events of the strip's seven days, read once on mount and again on request. */
 export function useScheduleEvents(today: number) {
@@ -12,7 +12,7 @@ export function useScheduleEvents(today: number) {
     alert: false,
     actions: { onSuccess: (payload) => setEvents(payload?.events ?? []) },
   });
-  const reload = useCallback(() => mutate({ withRange: true, ...scheduleRange(today) }), [mutate, today]);
+  const reload = useCallback(() => mutate(scheduleBody(today)), [mutate, today]);
   useEffect(reload, [reload]);
   return { events, isPending, reload };
 }

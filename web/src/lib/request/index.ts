@@ -3,10 +3,11 @@ export { isDesktop } from "./is-desktop";
 export { currentLocale, localePath } from "./locale-path";
 export { nativeFetch } from "./native-fetch";
 export { loadPage } from "./page-load";
+export { type PageRead, type PageReads, pageRead, readPageAhead } from "./page-reads";
 export { createQueryClient } from "./query-client";
 export { alertStatusOf, replyText } from "./reply-alert";
 export { reportFailure } from "./report-failure";
-export { type RequestOptions, type RequestResult, request } from "./request";
+export { type RequestOptions, type RequestResult, readAhead, request } from "./request";
 export { RequestError, type RequestFailure } from "./request-error";
 export { readReply, type TolerantReply } from "./tolerant-reply";
 export {

@@ -6,7 +6,8 @@ import { type Alert, onAlert } from "../alerts";
 import { localStore } from "../storage/local-store";
 import { tokenStore } from "../storage/token-store";
 import { loadPage } from "./page-load";
-import { request } from "./request";
+import { readPageAhead } from "./page-reads";
+import { readAhead, request } from "./request";
 
 vi.mock("./page-load", () => ({ loadPage: vi.fn() }));
 
@@ -169,5 +170,56 @@ describe("request", () => {
     await expect(request(url, {})).rejects.toThrow();
     await expect(request(url, {})).rejects.toThrow();
     expect(tokenStore.get()).toBeNull();
+  });
+});
+
+describe("reads sent ahead", () => {
+  it("go once, to the first identical call; later calls, other bodies and visitors send their own", async () => {
+    answers.set("/stats", { body: ok, delayMs: 20 });
+    const url = `${origin}/stats`;
+    readAhead(url, {});
+    expect(seen).toHaveLength(0); // nothing without a token
+    tokenStore.set("secret-token");
+    readAhead(url, {});
+    readAhead(url, {});
+    await new Promise((resolve) => setTimeout(resolve, 60));
+    expect(seen).toHaveLength(1);
+    // Already answered, and still handed over without a second request.
+    await expect(request(url, {})).resolves.toMatchObject({ response: JSON.parse(ok) });
+    expect(seen).toHaveLength(1);
+    await request(url, {});
+    await request(url, { page: 2 });
+    expect(seen.map((entry) => entry.body)).toEqual(["{}", "{}", JSON.stringify({ page: 2 })]);
+    expect(seen[0]?.headers.authorization).toBe("Bearer secret-token");
+  });
+
+  it("hand a failure to the call that takes them, and one nobody takes ends quietly", async () => {
+    answers.set("/failing", { status: 500, body: "{}" });
+    answers.set("/unclaimed", { status: 500, body: "{}" });
+    tokenStore.set("secret-token");
+    readAhead(`${origin}/failing`, {});
+    readAhead(`${origin}/unclaimed`, {});
+    await expect(request(`${origin}/failing`, {})).rejects.toThrow("Network or authentication error");
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(seen.map((entry) => entry.url)).toEqual(["/failing", "/unclaimed"]);
+  });
+
+  it("are those the page at the path named, whatever its locale", async () => {
+    answers.set("/figures", { body: ok });
+    answers.set("/events", { body: ok });
+    tokenStore.set("secret-token");
+    const reads = {
+      "/u/figures/": () => [
+        { path: `${origin}/figures` as never, body: {} },
+        { path: `${origin}/events` as never, body: { withRange: true } },
+      ],
+    };
+    readPageAhead("/ar/u/students/", reads);
+    readPageAhead("/ar/u/figures", reads);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(seen.map((entry) => [entry.url, entry.body, entry.headers.locale])).toEqual([
+      ["/figures", "{}", "fr"],
+      ["/events", JSON.stringify({ withRange: true }), "fr"],
+    ]);
   });
 });

@@ -23,12 +23,25 @@ export type RequestResult = { response: unknown; res: Response };
 // at mount cost one request. Keys leave the table when their request settles.
 const inFlight = new Map<string, Promise<RequestResult>>();
 
+// Reads sent ahead of the page that makes them (see `readAhead`): each goes to the first identical
+// call, and is forgotten if none comes within the lifetime.
+const readAheads = new Map<string, Promise<RequestResult>>();
+const readAheadLifetimeMs = 10_000;
+
+const callKey = (method: string, path: string, body: unknown) =>
+  `${method}:${path}:${JSON.stringify(body ?? {})}`;
+
 /** Calls a platform operation (or any absolute URL) and reads the reply envelope. */
 export function request(path: string, body?: unknown, options: RequestOptions = {}): Promise<RequestResult> {
   const { method: askedMethod, locale: askedLocale, skipDebounce, ...fetchOptions } = options;
   const method = askedMethod ?? (body === undefined ? "GET" : "POST");
   if (skipDebounce) return send(path, body, method, askedLocale, fetchOptions);
-  const key = `${method}:${path}:${JSON.stringify(body ?? {})}`;
+  const key = callKey(method, path, body);
+  const ahead = readAheads.get(key);
+  if (ahead !== undefined) {
+    readAheads.delete(key);
+    return ahead;
+  }
   const pending = inFlight.get(key);
   if (pending !== undefined) return pending;
   const sent = send(path, body, method, askedLocale, fetchOptions).finally(() => {
@@ -36,6 +49,24 @@ export function request(path: string, body?: unknown, options: RequestOptions = 
   });
   inFlight.set(key, sent);
   return sent;
+}
+
+/**
+ * Sends now a read that a page about to be drawn will make, so that its reply is on the way while
+ * the page is built; the page's own identical call then takes it instead of sending again. Only
+ * for a signed-in page: without a token nothing is sent.
+ */
+export function readAhead(path: string, body: unknown, method = "POST"): void {
+  if (tokenStore.get() === null) return;
+  const key = callKey(method, path, body);
+  if (readAheads.has(key) || inFlight.has(key)) return;
+  const sent = send(path, body, method, undefined, {});
+  // The call that takes it hears how it went; one that nobody takes ends quietly.
+  sent.catch(() => {});
+  readAheads.set(key, sent);
+  setTimeout(() => {
+    if (readAheads.get(key) === sent) readAheads.delete(key);
+  }, readAheadLifetimeMs);
 }
 
 async function send(
