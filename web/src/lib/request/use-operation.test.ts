@@ -32,6 +32,24 @@ afterEach(() => {
 
 const useLogin = operationHook(login);
 
+describe("the page's cache", () => {
+  it("keeps a call's reply for the component that sent it, and nothing once that component is gone", async () => {
+    const client = createQueryClient();
+    const own = ({ children }: { children: ReactNode }) =>
+      createElement(QueryClientProvider, { client }, children);
+    const { result, unmount } = renderHook(() => useOperation(getSettings), { wrapper: own });
+    for (const code of ["1111", "2222", "3333"]) {
+      answer({ status: "success", payload: { settings: { classroomCode: code } } });
+      await act(() => result.current.mutateAsync({}));
+    }
+    // A scanning desk sends thousands of calls a day: only the last one is still watched.
+    await waitFor(() => expect(client.getMutationCache().getAll()).toHaveLength(1));
+    expect(result.current.data?.response).toMatchObject({ payload: { settings: { classroomCode: "3333" } } });
+    unmount();
+    await waitFor(() => expect(client.getMutationCache().getAll()).toHaveLength(0));
+  });
+});
+
 describe("operation hooks", () => {
   it("send the operation's path, method and options with the body", async () => {
     answer({ status: "success", payload: { settings: {} } });
