@@ -91,6 +91,12 @@ export function servings(menu: MenuRow, from: number, to: number): { date: numbe
 }
 
 /** What the records of one school's events refer to, read once per list. */
+/** The value of `key` in `cache`, loaded on first use: a list reads each row it refers to once. */
+function remembered<Value>(cache: Map<string, Value>, key: string, load: () => Value): Value {
+  if (!cache.has(key)) cache.set(key, load());
+  return cache.get(key) as Value;
+}
+
 class References {
   private readonly classroomCache = new Map<string, ClassroomRow | undefined>();
   private readonly peopleCache = new Map<string, typeof people.$inferSelect | undefined>();
@@ -112,25 +118,20 @@ class References {
 
   classroomRow(id: string | null): ClassroomRow | undefined {
     if (id === null) return undefined;
-    if (!this.classroomCache.has(id)) {
-      this.classroomCache.set(
-        id,
-        this.db
-          .select()
-          .from(classrooms)
-          .where(and(eq(classrooms.schoolId, this.schoolId), eq(classrooms.id, id)))
-          .get(),
-      );
-    }
-    return this.classroomCache.get(id);
+    return remembered(this.classroomCache, id, () =>
+      this.db
+        .select()
+        .from(classrooms)
+        .where(and(eq(classrooms.schoolId, this.schoolId), eq(classrooms.id, id)))
+        .get(),
+    );
   }
 
   person(id: string | null) {
     if (id === null) return undefined;
-    if (!this.peopleCache.has(id)) {
-      this.peopleCache.set(id, this.db.select().from(people).where(eq(people.id, id)).get());
-    }
-    const person = this.peopleCache.get(id);
+    const person = remembered(this.peopleCache, id, () =>
+      this.db.select().from(people).where(eq(people.id, id)).get(),
+    );
     return person === undefined
       ? undefined
       : { _id: person.id, name: person.name, last: person.last, profilePicture: person.profilePicture };
@@ -158,8 +159,7 @@ class References {
 
   group(id: string | null) {
     if (id === null) return null;
-    if (!this.groupCache.has(id)) this.groupCache.set(id, this.groupOf(id));
-    return this.groupCache.get(id) ?? null;
+    return remembered(this.groupCache, id, () => this.groupOf(id));
   }
 
   private groupOf(id: string) {
@@ -197,17 +197,13 @@ class References {
 
   menuNamed(name: string | null): MenuRow | undefined {
     if (name === null) return undefined;
-    if (!this.menuCache.has(name)) {
-      this.menuCache.set(
-        name,
-        this.db
-          .select()
-          .from(canteenMenus)
-          .where(and(eq(canteenMenus.schoolId, this.schoolId), eq(canteenMenus.name, name)))
-          .get(),
-      );
-    }
-    return this.menuCache.get(name);
+    return remembered(this.menuCache, name, () =>
+      this.db
+        .select()
+        .from(canteenMenus)
+        .where(and(eq(canteenMenus.schoolId, this.schoolId), eq(canteenMenus.name, name)))
+        .get(),
+    );
   }
 }
 
