@@ -51,6 +51,11 @@ export const classroomRegistrationBody = z.object({
   userData: z.discriminatedUnion("userType", [personData, branchData]),
   /** True: the platform makes up the e-mail address, and the one sent is the placeholder. */
   generateNewIdentifier: z.boolean(),
+  /**
+   * The same while the very same registration is sent again after its answer was lost: the
+   * platform then answers the person it created the first time instead of creating another.
+   */
+  requestId: z.string().min(1).max(100).optional(),
 });
 
 export type ClassroomRegistrationBody = z.infer<typeof classroomRegistrationBody>;

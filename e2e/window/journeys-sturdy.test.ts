@@ -1,7 +1,7 @@
-// The front desk when things break: the platform dies in the middle of a scan, a payment or an
-// upload and comes back; the page's web process dies; a remote page, a child frame or a printout
-// tries to call the program. Each time the user is told the truth, nothing is recorded twice, and
-// the work goes on without restarting the program.
+// The front desk when things break: the platform dies in the middle of a scan, a payment, a
+// registration or an upload and comes back; the page's web process dies; a remote page, a child
+// frame or a printout tries to call the program. Each time the user is told the truth, nothing is
+// recorded twice, and the work goes on without restarting the program.
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -125,6 +125,29 @@ describe("the platform dies in the middle of a request", () => {
     // The same payment sent again is the one already stored: its receipt, not a second one.
     expect(school.receiptsPaidBy(student.id)).toBe(before + 1);
     await pressEscape(kelto);
+  }, 180_000);
+
+  test("a registration: the desk is told it was not sent, and sending it again creates the student once", async () => {
+    const registered = { name: "Rayane", last: "Benali" };
+    await visit(kelto, "/en/u/students/create/");
+    await page().fill("First Name", registered.name);
+    await page().fill("Last Name", registered.last);
+    await page().fill("Phone Number", "0551 98 76 54");
+    await page().click("combobox", "Gender");
+    await page().click("option", "Male");
+    await page().click("button", "Generate password");
+    // The platform creates the student and dies before the answer reaches the page.
+    await killDuring("after /auth/classroom-registration", () =>
+      page().click("button", "Register & Create New"),
+    );
+    await kelto.waitFor(shows("The registration could not be sent."), 30_000);
+    await kelto.screenshot("sturdy-registration-cut-off");
+    expect(school.peopleNamed(registered.name, registered.last)).toBe(1);
+
+    await platformBack();
+    await page().click("button", "Register & Create New");
+    await kelto.waitFor(shows("Student Created"), 30_000);
+    expect(school.peopleNamed(registered.name, registered.last)).toBe(1);
   }, 180_000);
 
   test("an upload: the document is not kept and says so, and saving it again keeps it once", async () => {

@@ -51,6 +51,8 @@ export interface SchoolFixture {
   receiptsPaidBy(studentId: string): number;
   /** The titles of the documents kept on the person's profile. */
   documentsOf(personId: string): string[];
+  /** How many people of the school have this first and last name. */
+  peopleNamed(name: string, last: string): number;
   close(): void;
 }
 
@@ -277,6 +279,14 @@ export function openSchoolFixture(databasePath: string, email = demoSchool.email
         )
         .all(personId)
         .map((row) => row.title),
+    peopleNamed(name, last) {
+      const row = db
+        .prepare<[string, string], { count: number }>(
+          "SELECT COUNT(*) AS count FROM people WHERE name = ? AND last = ?",
+        )
+        .get(name, last);
+      return row?.count ?? 0;
+    },
     close: () => db.close(),
   };
 }

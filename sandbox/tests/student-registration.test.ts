@@ -78,6 +78,33 @@ describe("a school registering a student", () => {
     expect((await register(body)).reply.status).toBe("error");
   });
 
+  it("creates a registration sent again under its retry key once, and answers it as the first time", async () => {
+    const named = (name: string) =>
+      test.sandbox.db.select({ id: people.id }).from(people).where(eq(people.name, name)).all();
+    const body = { ...student({ name: "Ilyes" }), requestId: "retry-of-a-lost-answer" };
+    const seeded = named("Ilyes");
+    const first = await register(body);
+    const again = await register(body);
+    expect(first.reply.status).toBe("success");
+    expect(again.reply).toEqual(first.reply);
+    expect(named("Ilyes")).toEqual([...seeded, { id: first.reply.payload?._id }]);
+
+    // A given address sent again under its key is the same registration, not one refused as taken.
+    const given = {
+      ...student({ name: "Nour", email: "nour.saadi@example.dz" }, false),
+      requestId: "second-key",
+    };
+    const kept = await register(given);
+    expect((await register(given)).reply).toEqual(kept.reply);
+    expect(kept.reply.status).toBe("success");
+
+    // Another key, or none, is another registration.
+    await register({ ...body, requestId: "third-key" });
+    const { requestId: _key, ...unkeyed } = body;
+    await register(unkeyed);
+    expect(named("Ilyes")).toHaveLength(seeded.length + 3);
+  });
+
   it.each([
     ["a phone of nine digits", student({ phoneNumber: "055 512 345" })],
     ["a description over 200 characters", student({ description: "x".repeat(201) })],

@@ -2,7 +2,7 @@ import { randomBytes } from "node:crypto";
 import { generatedEmailPlaceholder } from "@kelto/contract";
 import { and, eq } from "drizzle-orm";
 import { newId } from "../accounts/secret";
-import { people } from "../database/schema";
+import { people, registrationRequests } from "../database/schema";
 import type { Locale } from "../messages";
 import { registerBranch } from "./branches";
 import type { Call, Reply, SchoolContext } from "./context";
@@ -56,12 +56,45 @@ export function freeUsername(context: SchoolContext, name: string, last: string,
 }
 
 /** A school registers one of its people (a card key always, a made-up e-mail when asked) or a branch. */
+type RegistrationReply = Reply<"/auth/classroom-registration">;
+
+/**
+ * Registers the person or branch of the body. One sent again under the retry key of an earlier
+ * success is answered as that one was, and nobody new is created.
+ */
 export function classroomRegistration({
   body,
   context,
-}: Call<"/auth/classroom-registration">):
-  | Reply<"/auth/classroom-registration">
-  | Promise<Reply<"/auth/classroom-registration">> {
+}: Call<"/auth/classroom-registration">): RegistrationReply | Promise<RegistrationReply> {
+  const { requestId } = body;
+  if (requestId === undefined) return register(context, body);
+  const key = and(
+    eq(registrationRequests.schoolId, context.schoolId),
+    eq(registrationRequests.requestId, requestId),
+  );
+  const earlier = context.db
+    .select({ reply: registrationRequests.reply })
+    .from(registrationRequests)
+    .where(key)
+    .get();
+  if (earlier !== undefined) return earlier.reply as RegistrationReply;
+  const remember = (reply: RegistrationReply) => {
+    if (reply.status === "success")
+      context.db
+        .insert(registrationRequests)
+        .values({ schoolId: context.schoolId, requestId, reply, createdAt: context.now() })
+        .onConflictDoNothing()
+        .run();
+    return reply;
+  };
+  const reply = register(context, body);
+  return reply instanceof Promise ? reply.then(remember) : remember(reply);
+}
+
+function register(
+  context: SchoolContext,
+  body: Call<"/auth/classroom-registration">["body"],
+): RegistrationReply | Promise<RegistrationReply> {
   const { userData } = body;
   if (userData.userType === "school") return registerBranch(context, userData, body.generateNewIdentifier);
   const username = freeUsername(context, userData.name, userData.last, userData.userType);

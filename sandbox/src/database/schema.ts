@@ -487,6 +487,22 @@ export const paymentRequests = sqliteTable(
   (table) => [primaryKey({ columns: [table.schoolId, table.requestId] })],
 );
 
+/**
+ * The registrations made under a retry key, with the answer each was given: one sent again with
+ * the same key (its answer was lost on the way) is given that answer instead of creating another.
+ */
+export const registrationRequests = sqliteTable(
+  "registration_requests",
+  {
+    schoolId: schoolColumn(),
+    requestId: text("request_id").notNull(),
+    /** The success reply, as it was sent the first time. */
+    reply: text("reply", { mode: "json" }).notNull(),
+    createdAt: integer("created_at").notNull(),
+  },
+  (table) => [primaryKey({ columns: [table.schoolId, table.requestId] })],
+);
+
 export const eventTypes = ["session", "mark", "payment", "semester", "homework", "canteen"] as const;
 
 /**

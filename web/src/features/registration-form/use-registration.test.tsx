@@ -94,4 +94,33 @@ describe("registering from the form", () => {
     expect(registered).not.toHaveBeenCalled();
     stop();
   });
+
+  it("says when a registration got no answer, and sends it again under the same retry key until it succeeds", async () => {
+    // The connection drops before the answer: the platform may or may not have created the student.
+    vi.mocked(request).mockRejectedValueOnce(new TypeError("Load failed"));
+    reply({ status: "success", message: "Created.", payload: { _id: "p1", cardKey: "K-1" } });
+    const { alerts, stop } = await renderWithHosts();
+    act(() => registerNow("reset"));
+    await waitFor(() =>
+      expect(alerts).toEqual([
+        {
+          status: "error",
+          message: "The registration could not be sent. Check the connection, then send it again.",
+          position: "top-center",
+        },
+      ]),
+    );
+    act(() => registerNow("reset"));
+    await waitFor(() => expect(registered).toHaveBeenCalledWith("reset"));
+    // The next registration, even of the same values, is another person.
+    act(() => registerNow("reset"));
+    await waitFor(() => expect(request).toHaveBeenCalledTimes(3));
+    const [lost, again, next] = vi
+      .mocked(request)
+      .mock.calls.map(([, body]) => (body as { requestId?: string }).requestId);
+    expect(lost).toEqual(expect.any(String));
+    expect(again).toBe(lost);
+    expect(next).not.toBe(lost);
+    stop();
+  });
 });

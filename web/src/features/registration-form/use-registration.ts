@@ -12,7 +12,7 @@ import {
 } from "@/components/access-card";
 import { showNotification } from "@/components/ui/notification-host";
 import { alert } from "@/lib/alerts";
-import { useOperation } from "@/lib/request";
+import { RequestError, useOperation, useRetryKey } from "@/lib/request";
 import { type RegisteredUserType, type RegistrationValues, registrationBody } from "./registration-values";
 import { useRegistrationTexts } from "./registration-wording";
 
@@ -20,7 +20,9 @@ export type AfterRegistration = "reset" | "close";
 
 /**
  * Sends the registration and tells the user: a notification with "Show Card" on success (even when
- * the QR image cannot be made, so nobody registers the person twice), a warning otherwise.
+ * the QR image cannot be made, so nobody registers the person twice), a warning otherwise. The
+ * same registration sent again after its answer was lost goes under the same retry key, so the
+ * platform does not create the person twice.
  */
 export function useRegistration({
   userType,
@@ -34,52 +36,62 @@ export function useRegistration({
   const t = useRegistrationTexts();
   const locale = useLocale();
   const mutation = useOperation(classroomRegistration, { options: { locale }, alert: false });
+  const retryKey = useRetryKey();
 
   function register(values: RegistrationValues, after: AfterRegistration) {
     const body = registrationBody(values, userType);
-    mutation.mutate(body, {
-      onSuccess: async ({ succeeded, reply }) => {
-        if (!succeeded) {
-          alert({
-            status: "warning",
-            message: reply?.message || t("creationFailed"),
-            position: "top-center",
+    mutation.mutate(
+      { ...body, requestId: retryKey.keyFor(body) },
+      {
+        // A refusal has been shown by the REST client; a registration that got no answer has not.
+        onError: (error) => {
+          if (error instanceof RequestError && error.failure === "business") return;
+          alert({ status: "error", message: t("notSent"), position: "top-center" });
+        },
+        onSuccess: async ({ succeeded, reply }) => {
+          if (!succeeded) {
+            alert({
+              status: "warning",
+              message: reply?.message || t("creationFailed"),
+              position: "top-center",
+            });
+            return;
+          }
+          retryKey.forget();
+          const created: CardUser = {
+            name: body.userData.name,
+            last: body.userData.last ?? "",
+            email: reply?.payload?.generatedEmail ?? body.userData.email ?? "",
+            phoneNumber: body.userData.phoneNumber,
+            profilePicture: body.userData.profilePicture,
+            cardKey: reply?.payload?.cardKey ?? "",
+          };
+          const image = await qrImage(qrPayload(String(created.cardKey))).catch(() => null);
+          showNotification({
+            title: t("studentCreated"),
+            body: reply?.message || t("createdMessage"),
+            action: {
+              label: t("showCard"),
+              onClick: () =>
+                showAccessCard({
+                  user: created,
+                  qrImage: image,
+                  role: cardRole,
+                  texts: {
+                    title: t("accessCard"),
+                    scanForAccess: t("scanForAccess"),
+                    generateNewCard: t("generateNewCard"),
+                    printCard: t("printCard"),
+                  },
+                  // On the creation page both buttons print: the card is brand new.
+                  onGenerateNewCard: () => void printCard(created, cardRole),
+                }),
+            },
           });
-          return;
-        }
-        const created: CardUser = {
-          name: body.userData.name,
-          last: body.userData.last ?? "",
-          email: reply?.payload?.generatedEmail ?? body.userData.email ?? "",
-          phoneNumber: body.userData.phoneNumber,
-          profilePicture: body.userData.profilePicture,
-          cardKey: reply?.payload?.cardKey ?? "",
-        };
-        const image = await qrImage(qrPayload(String(created.cardKey))).catch(() => null);
-        showNotification({
-          title: t("studentCreated"),
-          body: reply?.message || t("createdMessage"),
-          action: {
-            label: t("showCard"),
-            onClick: () =>
-              showAccessCard({
-                user: created,
-                qrImage: image,
-                role: cardRole,
-                texts: {
-                  title: t("accessCard"),
-                  scanForAccess: t("scanForAccess"),
-                  generateNewCard: t("generateNewCard"),
-                  printCard: t("printCard"),
-                },
-                // On the creation page both buttons print: the card is brand new.
-                onGenerateNewCard: () => void printCard(created, cardRole),
-              }),
-          },
-        });
-        onRegistered(after);
+          onRegistered(after);
+        },
       },
-    });
+    );
   }
 
   return { register, pending: mutation.isPending };

@@ -17,7 +17,7 @@ import { Card } from "@/components/ui/card";
 import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { alert } from "@/lib/alerts";
-import { RequestError } from "@/lib/request";
+import { RequestError, useRetryKey } from "@/lib/request";
 import { FeesForm } from "./fees-form";
 import { ModesForm } from "./modes-form";
 import { useCreatePayment } from "./operations";
@@ -32,7 +32,6 @@ import {
   paymentBody,
   withItem,
 } from "./payment-draft";
-import { useRetryKey } from "./retry-key";
 import { useClassSearch, useStudentSearch } from "./use-party-search";
 import { usePreselection } from "./use-preselection";
 

@@ -9,6 +9,7 @@ export { alertStatusOf, replyText } from "./reply-alert";
 export { reportFailure } from "./report-failure";
 export { type RequestOptions, type RequestResult, readAhead, request } from "./request";
 export { RequestError, type RequestFailure } from "./request-error";
+export { useRetryKey } from "./retry-key";
 export { readReply, type TolerantReply } from "./tolerant-reply";
 export {
   type OperationActions,

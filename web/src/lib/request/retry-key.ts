@@ -1,8 +1,11 @@
+"use client";
+
 import { useMemo, useRef } from "react";
 
 /**
- * The retry key of a payment: the same while the very same payment is sent again (its reply may
- * have been lost on the way, after the platform stored it), a new one for any other payment.
+ * The retry key of a call that records something, such as a payment or a registration: the same
+ * while the very same body is sent again (its reply may have been lost on the way, after the
+ * platform stored it), a new one for any other body or once `forget` is called after a success.
  */
 export function useRetryKey(): { keyFor: (body: unknown) => string; forget: () => void } {
   const last = useRef<{ body: string; key: string } | null>(null);
