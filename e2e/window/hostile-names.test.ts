@@ -12,7 +12,7 @@ import {
   makeSchoolHostile,
 } from "./hostile-school";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { signIn, visit } from "./pages";
+import { fortnightAgo, pickDateSource, signIn, visit } from "./pages";
 import { exportedRoutes } from "./routes";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
@@ -100,6 +100,17 @@ const layoutProblems = `
     }
     return false;
   };
+  // A control that a scrolling box (a long dialog, say) has scrolled out of its view is reached by
+  // scrolling it, not hidden.
+  const scrolledAway = (element, y) => {
+    for (let parent = element.parentElement; parent; parent = parent.parentElement) {
+      const overflow = getComputedStyle(parent).overflowY;
+      if (overflow !== "auto" && overflow !== "scroll") continue;
+      const view = parent.getBoundingClientRect();
+      if (y < view.top || y >= view.bottom) return true;
+    }
+    return false;
+  };
   const controls = [...scope.querySelectorAll("button, a[href], input, select, textarea, [role=tab], [role=checkbox]")]
     .filter((element) => element.getClientRects().length > 0 && !element.closest("[inert], [aria-hidden=true]"))
     .filter((element) => getComputedStyle(element).visibility !== "hidden");
@@ -112,7 +123,7 @@ const layoutProblems = `
     }
     const x = Math.min(Math.max(box.left + box.width / 2, 0), innerWidth - 1);
     const y = box.top + box.height / 2;
-    if (y < 0 || y >= innerHeight) continue;
+    if (y < 0 || y >= innerHeight || scrolledAway(control, y)) continue;
     const hit = document.elementFromPoint(x, y);
     // The page's bars, and a table's sticky column, cover what scrolls under them, as they should.
     const bars = "[data-sonner-toaster], header, nav";
@@ -317,6 +328,8 @@ describe("every printout writes the school's texts as text", () => {
         await kelto.run(`document.querySelector('button[role="combobox"]').dispatchEvent(
           new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`);
         await page().click("option", "Salary");
+        await page().waitShown("button", "Calculate Salary");
+        await kelto.run(`(${pickDateSource})(arguments[0], arguments[1]);`, "Start Date", fortnightAgo());
         await page().click("button", "Calculate Salary");
         await page().click("button", "View Proofs Data");
         await page().click("button", "Print");

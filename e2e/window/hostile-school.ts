@@ -2,6 +2,7 @@
 // if a page or a printout wrote it as markup, quotes that would end an attribute, closing tags
 // that would end a title or a style sheet, and Arabic too long for any box. The sandbox seeds the
 // school as usual; this rewrites its texts in the sandbox's database. The demo school is left alone.
+import { randomBytes } from "node:crypto";
 import Database from "better-sqlite3";
 
 /** Set by any of the texts below that runs as a script. */
@@ -61,6 +62,48 @@ export interface HostileSchool {
   readonly groupStudentId?: string;
 }
 
+/**
+ * The sessions a small school has held in the days the sandbox seeds may have left nobody absent:
+ * the student is then absent from a session of their class yesterday, so that a page has an
+ * absence to show (its texts are rewritten with the rest).
+ */
+function giveAnAbsence(db: Database.Database, schoolId: string, studentId: string): void {
+  const absent = db
+    .prepare<[string], { count: number }>(
+      "SELECT COUNT(*) AS count FROM attendances WHERE student_id = ? AND is_present = 0",
+    )
+    .get(studentId);
+  if ((absent?.count ?? 0) > 0) return;
+  const unit = db
+    .prepare<[string, string], { classroomId: string | null; groupId: string | null }>(
+      `SELECT classroom_id AS classroomId, group_id AS groupId FROM enrolments WHERE student_id = ?
+       UNION ALL SELECT id, NULL FROM classrooms WHERE school_id = ? LIMIT 1`,
+    )
+    .get(studentId, schoolId);
+  const yesterday = new Date();
+  yesterday.setDate(yesterday.getDate() - 1);
+  yesterday.setHours(10, 0, 0, 0);
+  const eventId = randomBytes(12).toString("hex");
+  db.prepare(
+    `INSERT INTO calendar_events (id, school_id, type, sub_type, date, end_time, is_day_based, is_online,
+       classroom_id, group_id, created_at)
+     VALUES (?, ?, 'session', 'weekly', ?, ?, 0, 0, ?, ?, ?)`,
+  ).run(
+    eventId,
+    schoolId,
+    yesterday.getTime(),
+    yesterday.getTime() + 3_600_000,
+    unit?.classroomId ?? null,
+    unit?.groupId ?? null,
+    yesterday.getTime(),
+  );
+  db.prepare(
+    `INSERT INTO attendances (id, school_id, event_id, student_id, is_present, absence_reason,
+       absence_decision, attachments, updated_at)
+     VALUES (?, ?, ?, ?, 0, 'Malade', 'no-decision', '[]', ?)`,
+  ).run(randomBytes(12).toString("hex"), schoolId, eventId, studentId, yesterday.getTime());
+}
+
 /** Rewrites the texts of the school that signs in as `email`; gives ids to open its pages with. */
 export function makeSchoolHostile(databasePath: string, email: string): HostileSchool {
   const db = new Database(databasePath, { fileMustExist: true, timeout: 10_000 });
@@ -72,6 +115,16 @@ export function makeSchoolHostile(databasePath: string, email: string): HostileS
       .get(email);
     if (!school) throw new Error(`the sandbox has no school signing in as ${email}`);
     const { schoolId } = school;
+    const one = (sql: string) => {
+      const row = db.prepare<[string], { id: string }>(sql).get(schoolId);
+      if (!row) throw new Error(`the school has no row for: ${sql}`);
+      return row.id;
+    };
+    const studentId = one(
+      `SELECT p.id FROM people p WHERE p.school_id = ? AND p.kind = 'student' AND p.left_at IS NULL
+       ORDER BY (SELECT COUNT(*) FROM attendances a WHERE a.student_id = p.id AND a.is_present = 0) DESC, p.id LIMIT 1`,
+    );
+    giveAnAbsence(db, schoolId, studentId);
     // Row n takes text n modulo the count; a second column of the row starts further on, so
     // a name and a last name differ.
     const inTurn = (offset: number) =>
@@ -102,11 +155,6 @@ export function makeSchoolHostile(databasePath: string, email: string): HostileS
         accountId: school.accountId,
       });
     })();
-    const one = (sql: string) => {
-      const row = db.prepare<[string], { id: string }>(sql).get(schoolId);
-      if (!row) throw new Error(`the school has no row for: ${sql}`);
-      return row.id;
-    };
     const person = (kind: string) =>
       `SELECT id FROM people WHERE school_id = ? AND kind = '${kind}' AND left_at IS NULL ORDER BY id LIMIT 1`;
     const group = db
@@ -119,10 +167,7 @@ export function makeSchoolHostile(databasePath: string, email: string): HostileS
       .get(schoolId);
     return {
       ...(group === undefined ? {} : { groupId: group.groupId, groupStudentId: group.studentId }),
-      studentId: one(
-        `SELECT p.id FROM people p WHERE p.school_id = ? AND p.kind = 'student' AND p.left_at IS NULL
-         ORDER BY (SELECT COUNT(*) FROM attendances a WHERE a.student_id = p.id AND a.is_present = 0) DESC, p.id LIMIT 1`,
-      ),
+      studentId,
       // A teacher not on a fixed salary: the salary proof then lists what it counts.
       teacherId: one(
         `SELECT id FROM people WHERE school_id = ? AND kind = 'teacher' AND left_at IS NULL

@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { printPageToPdf, readPrintout } from "./card-printing";
 import { controls } from "./controls";
 import { type KeltoWindow, launchKelto } from "./kelto-window";
-import { signIn, visit } from "./pages";
+import { fortnightAgo, pickDateSource, signIn, visit } from "./pages";
 import { startWindowSandbox, type WindowSandbox } from "./sandbox-process";
 
 let sandbox: WindowSandbox;
@@ -196,6 +196,8 @@ function proofScript(teacherId: string): string {
     await until(() => [...document.querySelectorAll('[role="option"]')].some((each) => each.textContent.trim() === "Salary"));
     [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent.trim() === "Salary").click();
     await until(() => button("Calculate Salary"));
+    (${pickDateSource})("Start Date", ${JSON.stringify(fortnightAgo())});
+    await new Promise((resolve) => setTimeout(resolve, 200));
     button("Calculate Salary").click();
     await until(() => button("View Proofs Data"));
     button("View Proofs Data").click();

@@ -47,3 +47,24 @@ export async function signIn(kelto: KeltoWindow, login = demoSchool): Promise<st
   if (token === null) throw new Error("signed in, but the page holds no token");
   return token;
 }
+
+/**
+ * The source of a page function `(label, day)` that sets the date field labelled `label` to `day`
+ * (YYYY-MM-DD) as picking it would: React hears the input event.
+ */
+export const pickDateSource = `(label, day) => {
+  const field = [...document.querySelectorAll("label")].find((each) => each.textContent.trim() === label)?.control;
+  if (!(field instanceof HTMLInputElement)) throw new Error("no date field " + label);
+  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, day);
+  field.dispatchEvent(new Event("input", { bubbles: true }));
+}`;
+
+/**
+ * A salary period's first day (YYYY-MM-DD, local) two weeks back: the month so far may have held
+ * no session yet (on its first day), those two weeks have.
+ */
+export function fortnightAgo(now = new Date()): string {
+  const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() - 14);
+  const two = (value: number) => String(value).padStart(2, "0");
+  return `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`;
+}
