@@ -12,7 +12,7 @@ import {
 } from "@/components/access-card";
 import { showNotification } from "@/components/ui/notification-host";
 import { alert } from "@/lib/alerts";
-import { RequestError, useOperation, useRetryKey } from "@/lib/request";
+import { reportFailureAs, useOperation, useRetryKey } from "@/lib/request";
 import { type RegisteredUserType, type RegistrationValues, registrationBody } from "./registration-values";
 import { useRegistrationTexts } from "./registration-wording";
 
@@ -43,11 +43,7 @@ export function useRegistration({
     mutation.mutate(
       { ...body, requestId: retryKey.keyFor(body) },
       {
-        // A refusal has been shown by the REST client; a registration that got no answer has not.
-        onError: (error) => {
-          if (error instanceof RequestError && error.failure === "business") return;
-          alert({ status: "error", message: t("notSent"), position: "top-center" });
-        },
+        onError: reportFailureAs(t("notSent")),
         onSuccess: async ({ succeeded, reply }) => {
           if (!succeeded) {
             alert({

@@ -7,6 +7,7 @@ import { useCallback, useRef, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Card } from "@/components/ui/card";
 import { FormPageHeader } from "@/components/ui/form-page-header";
+import { reportFailureAs, useRetryKey } from "@/lib/request";
 import { useCreatePayment } from "./operations";
 import { ClassBox, StudentBox } from "./party-boxes";
 import { useClassSearch, useStudentSearch } from "./use-party-search";
@@ -47,10 +48,13 @@ export function EnrolmentForm({ itemType, search, now = Date.now }: EnrolmentFor
     },
   );
 
+  const retryKey = useRetryKey();
   const enrol = useCreatePayment({
     alert: { successText: t("created") },
     actions: {
+      onError: reportFailureAs(t("enrolmentNotSent")),
       onSuccess: () => {
+        retryKey.forget();
         setStudent(null);
         setItem(null);
         setLocked({ student: false, item: false });
@@ -63,19 +67,20 @@ export function EnrolmentForm({ itemType, search, now = Date.now }: EnrolmentFor
   function submit() {
     if (sending.current || enrol.isPending || student === null || item === null) return;
     sending.current = true;
+    const enrolment = {
+      isFreshPayment: item.relation === undefined || item.relation === null,
+      itemId: item._id,
+      itemType,
+      studentId: student._id,
+      selectedFees: [],
+      amount: 0,
+      offerId: null,
+      itemsNumber: 0,
+      itemPrice: 0,
+    };
+    // The start is the moment it is sent: the same enrolment sent again keeps its retry key.
     enrol.mutate(
-      {
-        isFreshPayment: item.relation === undefined || item.relation === null,
-        itemId: item._id,
-        itemType,
-        studentId: student._id,
-        selectedFees: [],
-        amount: 0,
-        offerId: null,
-        startDate: now(),
-        itemsNumber: 0,
-        itemPrice: 0,
-      },
+      { ...enrolment, startDate: now(), requestId: retryKey.keyFor(enrolment) },
       {
         onSettled: () => {
           sending.current = false;

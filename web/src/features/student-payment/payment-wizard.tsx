@@ -17,7 +17,7 @@ import { Card } from "@/components/ui/card";
 import { FormPageHeader } from "@/components/ui/form-page-header";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { alert } from "@/lib/alerts";
-import { RequestError, useRetryKey } from "@/lib/request";
+import { reportFailureAs, useRetryKey } from "@/lib/request";
 import { FeesForm } from "./fees-form";
 import { ModesForm } from "./modes-form";
 import { useCreatePayment } from "./operations";
@@ -100,11 +100,7 @@ export function PaymentWizard({ kind, itemType, search, now = Date.now }: Paymen
         classSearch.reset();
         setReceipt(firstReceipt(payload?.receiptsDetails, response));
       },
-      // A refusal has been shown by the REST client; a payment that got no answer has not.
-      onError: (error) => {
-        if (error instanceof RequestError && error.failure === "business") return;
-        alert({ status: "error", message: t("notSent"), position: "top-center" });
-      },
+      onError: reportFailureAs(t("notSent")),
     },
   });
 

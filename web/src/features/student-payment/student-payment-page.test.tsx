@@ -304,3 +304,24 @@ it("only enrols where the school does not charge its students", async () => {
   expect(payments_()[0]?.body).toMatchObject({ itemId: "c1", itemType: "group", amount: 0, offerId: null });
   expect(within(document.body).queryByText("Receipt Details")).toBeNull();
 });
+
+it("says when an enrolment got no answer, and sends it again, started later, under the same retry key", async () => {
+  const user = userEvent.setup();
+  const shown: Alert[] = [];
+  const stop = onAlert((raised) => shown.push(raised));
+  answers["/payment/create-payment"] = () => Promise.reject(new TypeError("Load failed"));
+  renderPage("public", "?student=s1&classroom=c1");
+  await screen.findByText("Maths 3AS · High school");
+  const enrol = screen.getByRole("button", { name: "Enrol student" });
+  await user.click(enrol);
+  await waitFor(() => expect(shown.map((each) => each.message)).toContain(studentPayment.enrolmentNotSent));
+  await waitFor(() => expect((enrol as HTMLButtonElement).disabled).toBe(false));
+  await new Promise((resolve) => setTimeout(resolve, 5));
+  await user.click(enrol);
+  await waitFor(() => expect(payments_()).toHaveLength(2));
+  stop();
+  const [first, again] = payments_().map((call) => call.body);
+  expect(again?.startDate).toBeGreaterThan(first?.startDate ?? Number.POSITIVE_INFINITY);
+  expect(first?.requestId).toEqual(expect.any(String));
+  expect(again?.requestId).toBe(first?.requestId);
+});

@@ -6,7 +6,7 @@ export { loadPage } from "./page-load";
 export { type PageRead, type PageReads, pageRead, readPageAhead } from "./page-reads";
 export { createQueryClient } from "./query-client";
 export { alertStatusOf, replyText } from "./reply-alert";
-export { reportFailure } from "./report-failure";
+export { reportFailure, reportFailureAs } from "./report-failure";
 export { type RequestOptions, type RequestResult, readAhead, request } from "./request";
 export { RequestError, type RequestFailure } from "./request-error";
 export { useRetryKey } from "./retry-key";
