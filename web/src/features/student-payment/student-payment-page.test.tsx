@@ -320,7 +320,7 @@ it("says when an enrolment got no answer, and sends it again, started later, und
   await user.click(enrol);
   await waitFor(() => expect(payments_()).toHaveLength(2));
   stop();
-  const [first, again] = payments_().map((call) => call.body);
+  const [first, again] = payments_().map((call) => call.body as { startDate: number; requestId?: string });
   expect(again?.startDate).toBeGreaterThan(first?.startDate ?? Number.POSITIVE_INFINITY);
   expect(first?.requestId).toEqual(expect.any(String));
   expect(again?.requestId).toBe(first?.requestId);
