@@ -1,8 +1,9 @@
 // The floor of the window's start-up and memory: a web view window with the program's own web
-// context settings (the same platform code, web process sandbox on, the same window) that loads
-// a one-line page from the private scheme. Its first script posts the time it ran, which is
-// printed as "first-script <epoch ms>"; the window then stays open until the process is ended,
-// so that its processes can be measured. e2e/window/start-to-dashboard.ts launches it.
+// context settings (the same platform code and painting, web process sandbox on, the same
+// window) that loads a one-line page from the private scheme. Its first script posts the time it
+// ran, which is printed as "first-script <epoch ms>"; the window then stays open until the
+// process is ended, so that its processes can be measured. e2e/window/start-to-dashboard.ts
+// launches it.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace platform = kelto_lib::platform;
 namespace shell = kelto_lib::shell;
 
 int main() {
+    platform::paint_on_processor();
     const auto context = shell::build_app_context(shell::embedded_assets(), kelto_lib::compiled_deployment());
     const auto& origin = context.navigation.private_origin;
 

@@ -455,6 +455,12 @@ void Desktop::State::attach(WebKitWebView* web_view) {
     g_signal_connect(web_view, "print", G_CALLBACK(on_print), this);
 }
 
+void paint_on_processor() {
+    // Forms and lists need no more. Painting them on the graphics card costs each web process
+    // buffers of its own (about 100 MB) and the time to set them up at every start.
+    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+}
+
 Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, WindowSettings window) {
     if (!settings.program_name.empty()) g_set_prgname(settings.program_name.c_str());
     g_set_application_name(settings.application_name.c_str());

@@ -90,6 +90,7 @@ AppBuilder& AppBuilder::setup(SetupHook hook) {
 }
 
 Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, RunSettings settings) {
+    platform::paint_on_processor();
     auto owned = std::make_unique<Running>();
     auto& running = *owned;
     running.context = std::move(context);
