@@ -3,7 +3,6 @@
 import { useTranslations } from "next-intl";
 import { useEffect, useState } from "react";
 import { Sheet, SheetContent, SheetTitle } from "@/components/ui/sheet";
-import { Skeleton } from "@/components/ui/skeleton";
 import { resolveSchoolConfig } from "@/lib/school-config";
 import {
   type AccountEntry,
@@ -20,42 +19,26 @@ import { useSidebar } from "./sidebar-provider";
 
 type StoredAccounts = { session: SessionRecord | null; accounts: AccountEntry[] };
 
-function NavigationSkeleton() {
-  return (
-    <div className="flex flex-col gap-2 px-4 py-3" aria-hidden>
-      {Array.from({ length: 6 }, (_, index) => (
-        // biome-ignore lint/suspicious/noArrayIndexKey: fixed placeholder rows
-        <Skeleton key={index} className="h-7 w-full" />
-      ))}
-    </div>
-  );
-}
+const readStored = (): StoredAccounts => ({ session: readSession(), accounts: readAccounts() });
 
 function SidebarBody({ inSheet }: { inSheet: boolean }) {
-  const [stored, setStored] = useState<StoredAccounts | null>(null);
+  // Drawn only once the guard has found a stored session in the window, never while the pages
+  // are built, so storage is read as it is first drawn.
+  const [stored, setStored] = useState(readStored);
   const [feedbackOpen, setFeedbackOpen] = useState(false);
 
-  // Storage exists only in the window, not while the pages are built: read it after mount.
-  useEffect(() => {
-    const read = () => setStored({ session: readSession(), accounts: readAccounts() });
-    read();
-    return onSessionChange(read);
-  }, []);
+  useEffect(() => onSessionChange(() => setStored(readStored())), []);
 
-  const session = stored?.session ?? null;
+  const session = stored.session;
   const groups = visibleNavigation(session, resolveSchoolConfig(session ?? undefined));
 
   return (
     <div className="flex h-full flex-col overflow-y-auto overflow-x-hidden">
       {/* In the sheet, the sheet's close button sits at the end of this row. */}
       <div className={inSheet ? "border-b p-2 pe-10" : "border-b p-2"}>
-        <AccountSwitcher session={session} accounts={stored?.accounts ?? []} />
+        <AccountSwitcher session={session} accounts={stored.accounts} />
       </div>
-      {stored ? (
-        <SidebarNavigation groups={groups} onFeedback={() => setFeedbackOpen(true)} />
-      ) : (
-        <NavigationSkeleton />
-      )}
+      <SidebarNavigation groups={groups} onFeedback={() => setFeedbackOpen(true)} />
       <FeedbackDialog open={feedbackOpen} onOpenChange={setFeedbackOpen} />
     </div>
   );

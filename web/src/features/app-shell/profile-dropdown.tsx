@@ -27,13 +27,10 @@ export function ProfileDropdown() {
   const t = useTranslations("profileDropdown");
   const locale = useLocale();
   const { isUnlocked } = usePinLock();
-  const [session, setSession] = useState<SessionRecord | null>(null);
+  // Drawn only once the guard has found a stored session in the window: read as it is first drawn.
+  const [session, setSession] = useState<SessionRecord | null>(readSession);
 
-  useEffect(() => {
-    const read = () => setSession(readSession());
-    read();
-    return onSessionChange(read);
-  }, []);
+  useEffect(() => onSessionChange(() => setSession(readSession())), []);
 
   const name = fullName(session) ?? t("user");
   const avatar = (size: string) => (
