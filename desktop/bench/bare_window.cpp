@@ -16,7 +16,7 @@ namespace platform = kelto_lib::platform;
 namespace shell = kelto_lib::shell;
 
 int main() {
-    platform::paint_on_processor();
+    platform::tune_web_processes();
     const auto context = shell::build_app_context(shell::embedded_assets(), kelto_lib::compiled_deployment());
     const auto& origin = context.navigation.private_origin;
 

@@ -455,10 +455,15 @@ void Desktop::State::attach(WebKitWebView* web_view) {
     g_signal_connect(web_view, "print", G_CALLBACK(on_print), this);
 }
 
-void paint_on_processor() {
+void tune_web_processes() {
     // Forms and lists need no more. Painting them on the graphics card costs each web process
     // buffers of its own (about 100 MB) and the time to set them up at every start.
     g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+    // A page left keeps its elements alive from the collector's old generation, which a day of
+    // scans and page changes fills faster than the collector empties it: the page's process grew
+    // by about 100 MB a round of 200 scans. Every collection looks at the whole heap instead; the
+    // heap of these pages is a few tens of megabytes, so each still takes a few milliseconds.
+    g_setenv("JSC_useGenerationalGC", "0", FALSE);
 }
 
 Expected<std::unique_ptr<Desktop>> Desktop::create(DesktopSettings settings, WindowSettings window) {

@@ -77,9 +77,10 @@ struct DesktopSettings {
     std::filesystem::path website_cache_dir;
 };
 
-/// Has the web processes paint pages on the processor, unless the user's environment chooses
-/// otherwise. Call it before any thread starts: it sets the environment they start with.
-void paint_on_processor();
+/// Has the web processes paint pages on the processor and collect their whole heap each time,
+/// unless the user's environment chooses otherwise. Call it before any thread starts: it sets the
+/// environment they start with.
+void tune_web_processes();
 
 /// The GTK application: one event loop on the main thread, one web context, the main window and
 /// the blank pop-ups it opens for printing.

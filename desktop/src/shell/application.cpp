@@ -90,7 +90,7 @@ AppBuilder& AppBuilder::setup(SetupHook hook) {
 }
 
 Expected<int> AppBuilder::run(AppContext context, const Deployment& deployment, RunSettings settings) {
-    platform::paint_on_processor();
+    platform::tune_web_processes();
     auto owned = std::make_unique<Running>();
     auto& running = *owned;
     running.context = std::move(context);
