@@ -99,11 +99,13 @@ export function directCaller(token: string): DirectCaller {
 }
 
 // True in the page once the dashboard shows the school's own figures and nothing is loading. Its
-// placeholder tiles read zero, so a figure other than zero is the platform's.
+// placeholder tiles read zero, so a tile's figure other than zero is the platform's (only a
+// tile's: the schedule beside them shows the week's dates as soon as it is drawn).
 export const dashboardShown = `(() => {
   if (!/\\/u\\/dashboard\\/?$/.test(location.pathname)) return false;
   if (document.querySelector('[data-slot="skeleton"], [aria-busy="true"]')) return false;
-  return [...document.querySelectorAll('[aria-busy="false"]')].some((block) => /[1-9]/.test(block.textContent));
+  const figures = document.querySelectorAll('[aria-busy="false"] .text-2xl.tabular-nums');
+  return [...figures].some((figure) => /[1-9]/.test(figure.textContent));
 })()`;
 
 // True in the page once the dashboard is there and its blocks have loaded, whatever they hold.
