@@ -78,7 +78,13 @@ describe("playTone", () => {
       }
       createOscillator() {
         this.nodes += 1;
-        const node = { frequency: ramp(), connect: () => {}, disconnect: () => {}, start: () => {}, stop: () => {} };
+        const node = {
+          frequency: ramp(),
+          connect: () => {},
+          disconnect: () => {},
+          start: () => {},
+          stop: () => {},
+        };
         return { ...node, type: "" };
       }
       createGain() {
@@ -139,22 +145,22 @@ describe("playTone", () => {
   it.each([
     { startsAfterMs: 40, nodes: 1 },
     { startsAfterMs: 3000, nodes: 0 },
-  ])("plays the tone asked while the output starts only if it starts soon ($startsAfterMs ms)", async ({
-    startsAfterMs,
-    nodes,
-  }) => {
-    const { playTone } = await freshTones();
-    vi.useFakeTimers();
-    const made = contexts("suspended");
-    playTone("success");
-    const [context] = made;
-    vi.advanceTimersByTime(startsAfterMs);
-    context?.wake("running");
-    await Promise.resolve();
-    expect(context?.nodes).toBe(nodes);
+  ])(
+    "plays the tone asked while the output starts only if it starts soon ($startsAfterMs ms)",
+    async ({ startsAfterMs, nodes }) => {
+      const { playTone } = await freshTones();
+      vi.useFakeTimers();
+      const made = contexts("suspended");
+      playTone("success");
+      const [context] = made;
+      vi.advanceTimersByTime(startsAfterMs);
+      context?.wake("running");
+      await Promise.resolve();
+      expect(context?.nodes).toBe(nodes);
 
-    // Running now: the next scan's tone plays at once.
-    playTone("info");
-    expect(context?.nodes).toBe(nodes + 1);
-  });
+      // Running now: the next scan's tone plays at once.
+      playTone("info");
+      expect(context?.nodes).toBe(nodes + 1);
+    },
+  );
 });
