@@ -1,5 +1,4 @@
 export { fullName, initialOf } from "./account-names";
 export { AppSidebar } from "./app-sidebar";
-export { ReadsAhead } from "./reads-ahead";
 export { SidebarInset } from "./sidebar-inset";
 export { SidebarProvider, type SidebarState, useSidebar } from "./sidebar-provider";

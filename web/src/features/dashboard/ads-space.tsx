@@ -2,10 +2,10 @@
 
 import { type Ad, getAds } from "@kelto/contract";
 import { useTranslations } from "next-intl";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { Skeleton } from "@/components/ui/skeleton";
 import { helpCentreUrl } from "@/lib/app-config";
-import { useOperation } from "@/lib/request";
+import { useOpeningRead } from "@/lib/request/use-opening-read";
 import { isAdAddress, openAd } from "./ad-address";
 import { DashboardSection } from "./dashboard-section";
 
@@ -67,12 +67,7 @@ function AdCard({ ad }: { ad: Ad }) {
 export function AdsSpace() {
   const t = useTranslations("dashboard");
   const placeholders = usePlaceholderAds();
-  const [served, setServed] = useState<Ad[] | undefined>(undefined);
-  const { mutate, isPending } = useOperation(getAds, {
-    alert: false,
-    actions: { onSuccess: (payload) => setServed(payload?.ads ?? []) },
-  });
-  useEffect(() => mutate({}), [mutate]);
+  const { value: served, isPending } = useOpeningRead(getAds, {}, (payload) => payload?.ads ?? []);
   const ads = served ?? placeholders;
 
   return (

@@ -2,11 +2,10 @@
 
 import { getStats } from "@kelto/contract";
 import { useTranslations } from "next-intl";
-import { useEffect, useState } from "react";
 import { StatCard, type StatItem } from "@/components/list";
 import { isStatKey, statKeyOf } from "@/components/list/stat-keys";
 import { Skeleton } from "@/components/ui/skeleton";
-import { useOperation } from "@/lib/request";
+import { useOpeningRead } from "@/lib/request/use-opening-read";
 import { useSchoolConfig } from "@/lib/school-config";
 import { dashboardStatKeys, isSensitiveStat, placeholderStats, shownStats } from "./dashboard-stats-items";
 
@@ -14,12 +13,8 @@ import { dashboardStatKeys, isSensitiveStat, placeholderStats, shownStats } from
 export function DashboardStats() {
   const t = useTranslations("dashboard");
   const { config } = useSchoolConfig();
-  const [items, setItems] = useState<StatItem[]>(placeholderStats);
-  const { mutate, isPending } = useOperation(getStats, {
-    alert: false,
-    actions: { onSuccess: (payload) => setItems(payload?.stats ?? []) },
-  });
-  useEffect(() => mutate({}), [mutate]);
+  const { value, isPending } = useOpeningRead(getStats, {}, (payload) => payload?.stats ?? []);
+  const items: StatItem[] = value ?? placeholderStats;
 
   // Columns follow the room the page has, not the window: the sidebar takes its share.
   return (

@@ -6,7 +6,7 @@ import { NextIntlClientProvider } from "next-intl";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { type SensitiveAccess, SensitiveAccessProvider } from "@/components/list";
 import { loadPage } from "@/lib/request/page-load";
-import { request } from "@/lib/request/request";
+import { request, takeArrivedRead } from "@/lib/request/request";
 import { openAddress } from "@/lib/safe-address";
 import calendar from "../../../messages/en/calendar.json";
 import dashboard from "../../../messages/en/dashboard.json";
@@ -15,7 +15,7 @@ import pinProtection from "../../../messages/en/pinProtection.json";
 import { Dashboard } from "./dashboard";
 import { dashboardReads } from "./first-reads";
 
-vi.mock("@/lib/request/request", () => ({ request: vi.fn() }));
+vi.mock("@/lib/request/request", () => ({ request: vi.fn(), takeArrivedRead: vi.fn() }));
 vi.mock("@/lib/request/page-load", () => ({ loadPage: vi.fn() }));
 vi.mock("@/lib/safe-address", () => ({ openAddress: vi.fn(async () => true) }));
 
@@ -51,6 +51,7 @@ beforeEach(() => {
     "/attendance/get-event-info": () => ({ status: "success", payload: {} }),
     "/attendance/update-event": () => ({ status: "success", message: "Event updated." }),
   };
+  vi.mocked(takeArrivedRead).mockReset();
   vi.mocked(request).mockImplementation(async (path, body) => {
     sent.push({ path, body: body as Body });
     const answer = answers[path];
@@ -133,6 +134,27 @@ describe("the reads sent ahead", () => {
     const keys = (reads: { path: string; body: unknown }[]) =>
       reads.map(({ path, body }) => `${path} ${JSON.stringify(body)}`).sort();
     expect(keys(sent)).toEqual(keys(dashboardReads()));
+  });
+
+  it("whose replies have come are in the dashboard's first drawing, and are not asked for again", async () => {
+    const arrived = new Map(
+      dashboardReads().map(({ path, body }) => [
+        `${path} ${JSON.stringify(body)}`,
+        answers[path]?.(body as Body),
+      ]),
+    );
+    vi.mocked(takeArrivedRead).mockImplementation((path, body) => {
+      const response = arrived.get(`${path} ${JSON.stringify(body)}`);
+      return response === undefined ? undefined : { response, res: new Response() };
+    });
+    renderDashboard("private");
+    // Nothing awaited: the first drawing has the platform's figures, no placeholder or skeleton.
+    expect(document.querySelector('[data-slot="skeleton"], [aria-busy="true"]')).toBeNull();
+    const students = screen.getByTitle("Total Students").closest("div.rounded-xl") as HTMLElement;
+    expect(within(students).getByText("126")).toBeTruthy();
+    expect(vi.mocked(takeArrivedRead)).toHaveBeenCalledTimes(3);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(sent).toEqual([]);
   });
 });
 

@@ -1,4 +1,4 @@
-import { type PageRead, pageRead } from "@/lib/request";
+import { type PageRead, pageRead } from "@/lib/request/page-reads";
 import { scheduleRange } from "./schedule-days";
 
 /** What the schedule asks for: the events of the strip's seven days around `today`. */

@@ -7,7 +7,7 @@ import { localStore } from "../storage/local-store";
 import { tokenStore } from "../storage/token-store";
 import { loadPage } from "./page-load";
 import { readPageAhead } from "./page-reads";
-import { readAhead, request } from "./request";
+import { readAhead, request, takeArrivedRead } from "./request";
 
 vi.mock("./page-load", () => ({ loadPage: vi.fn() }));
 
@@ -202,6 +202,25 @@ describe("reads sent ahead", () => {
     await expect(request(`${origin}/failing`, {})).rejects.toThrow("Network or authentication error");
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(seen.map((entry) => entry.url)).toEqual(["/failing", "/unclaimed"]);
+  });
+
+  it("can be taken once their reply has come, once, and never while on the way or after a failure", async () => {
+    answers.set("/slow", { body: ok, delayMs: 40 });
+    answers.set("/broken", { status: 500, body: "{}" });
+    tokenStore.set("secret-token");
+    const slow = `${origin}/slow`;
+    const broken = `${origin}/broken`;
+    readAhead(slow, {});
+    readAhead(broken, {});
+    expect(takeArrivedRead(slow, {})).toBeUndefined();
+    await new Promise((resolve) => setTimeout(resolve, 80));
+    expect(takeArrivedRead(broken, {})).toBeUndefined();
+    expect(takeArrivedRead(slow, { other: true })).toBeUndefined();
+    expect(takeArrivedRead(slow, {})).toMatchObject({ response: JSON.parse(ok) });
+    expect(takeArrivedRead(slow, {})).toBeUndefined();
+    // Taken, it is not handed to a later call as well: that one asks again.
+    await request(slow, {});
+    expect(seen.map((entry) => entry.url)).toEqual(["/slow", "/broken", "/slow"]);
   });
 
   it("are those the page at the path named, whatever its locale", async () => {

@@ -27,6 +27,9 @@ const inFlight = new Map<string, Promise<RequestResult>>();
 // call, and is forgotten if none comes within the lifetime.
 const readAheads = new Map<string, Promise<RequestResult>>();
 const readAheadLifetimeMs = 10_000;
+// Those of them whose reply has come: a component drawn after that takes it as it is first drawn
+// (see `takeArrivedRead`) instead of drawing a placeholder and waiting for a promise.
+const arrived = new Map<string, RequestResult>();
 
 const callKey = (method: string, path: string, body: unknown) =>
   `${method}:${path}:${JSON.stringify(body ?? {})}`;
@@ -40,6 +43,7 @@ export function request(path: string, body?: unknown, options: RequestOptions = 
   const ahead = readAheads.get(key);
   if (ahead !== undefined) {
     readAheads.delete(key);
+    arrived.delete(key);
     return ahead;
   }
   const pending = inFlight.get(key);
@@ -62,11 +66,31 @@ export function readAhead(path: string, body: unknown, method = "POST"): void {
   if (readAheads.has(key) || inFlight.has(key)) return;
   const sent = send(path, body, method, undefined, {});
   // The call that takes it hears how it went; one that nobody takes ends quietly.
-  sent.catch(() => {});
+  sent.then(
+    (result) => {
+      if (readAheads.get(key) === sent) arrived.set(key, result);
+    },
+    () => {},
+  );
   readAheads.set(key, sent);
   setTimeout(() => {
-    if (readAheads.get(key) === sent) readAheads.delete(key);
+    if (readAheads.get(key) !== sent) return;
+    readAheads.delete(key);
+    arrived.delete(key);
   }, readAheadLifetimeMs);
+}
+
+/**
+ * The reply of an identical read sent ahead, if it has come: taken once, so that a later call
+ * asks the platform again. Undefined while it is on the way, after it failed, and when none was sent.
+ */
+export function takeArrivedRead(path: string, body: unknown, method = "POST"): RequestResult | undefined {
+  const key = callKey(method, path, body);
+  const result = arrived.get(key);
+  if (result === undefined) return undefined;
+  arrived.delete(key);
+  readAheads.delete(key);
+  return result;
 }
 
 async function send(

@@ -16,7 +16,7 @@ export type OperationReply<Op extends Operation> = {
   res: Response;
 };
 
-type SuccessPayload<Op extends Operation> =
+export type SuccessPayload<Op extends Operation> =
   TolerantReply<Op> extends { payload?: infer Payload } ? Payload | undefined : TolerantReply<Op>;
 
 export type OperationActions<Op extends Operation> = {
@@ -87,7 +87,10 @@ export function useOperation<Op extends Operation>(
   });
 }
 
-function asEnvelope(reply: unknown): { status: string; message?: string; payload?: unknown } | undefined {
+/** The status, message and payload of an envelope; undefined for a reply that is none. */
+export function asEnvelope(
+  reply: unknown,
+): { status: string; message?: string; payload?: unknown } | undefined {
   if (typeof reply !== "object" || reply === null || Array.isArray(reply)) return undefined;
   const fields = reply as Record<string, unknown>;
   if (typeof fields.status !== "string") return undefined;

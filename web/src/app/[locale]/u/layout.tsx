@@ -2,7 +2,7 @@ import { Direction } from "radix-ui";
 import type { ReactNode } from "react";
 import { AccessCardHost } from "@/components/access-card";
 import { TooltipProvider } from "@/components/ui/tooltip";
-import { AppSidebar, ReadsAhead, SidebarInset, SidebarProvider } from "@/features/app-shell";
+import { AppSidebar, SidebarInset, SidebarProvider } from "@/features/app-shell";
 import { AppUpdateGate } from "@/features/app-update";
 import { AttendanceScannerProvider } from "@/features/attendance-scanner";
 import { AuthGuard } from "@/features/auth";
@@ -19,7 +19,6 @@ export default async function ApplicationLayout({
   return (
     <Direction.Provider dir={textDirection(locale)}>
       <TooltipProvider delayDuration={0}>
-        <ReadsAhead />
         <AuthGuard locale={locale}>
           <AppUpdateGate>
             <SidebarProvider>
